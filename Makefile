@@ -1,0 +1,49 @@
+# make run: install what is missing, build, open the editor in a window.
+# make test: install what is missing, build, run every test, then again under the sanitizers.
+
+BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+WERROR ?= OFF
+JOBS ?= $(shell nproc)
+CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
+
+.PHONY: deps configure build run test test-fast test-asan format clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWM_WERROR=$(WERROR) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "There is no display to open the editor's window on."; \
+	  echo "Run it under a virtual display instead:  xvfb-run -s '-screen 0 1024x768x24' make run"; \
+	  exit 1; \
+	fi
+	$(BUILD_DIR)/wiremark
+
+test-fast: build
+	cd $(BUILD_DIR) && ctest $(CTEST_FLAGS)
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" \
+	  -DWM_SANITIZE=ON -DWM_WERROR=$(WERROR) > /dev/null
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest $(CTEST_FLAGS)
+
+test: test-fast test-asan
+
+format:
+	@find platform model app canvas elements export resources tests bench \
+	  \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -r clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)

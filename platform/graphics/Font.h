@@ -1,0 +1,66 @@
+#pragma once
+// Fonts by name and size, and text measured and drawn with pango. One table maps the names the
+// code uses ("Helvetica", the system fonts, "MarkerFelt-Thin") to installed faces, so text
+// looks the same on every machine.
+
+#include <string>
+
+#include "platform/base/Color.h"
+#include "platform/base/Geometry.h"
+
+namespace ui {
+
+class GraphicsContext;
+
+// The platform's old numbering of alignments.
+enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
+
+enum class LineBreakMode {
+    WordWrap = 0,
+    CharacterWrap = 1,
+    Clip = 2,
+    HeadTruncation = 3,
+    TailTruncation = 4,
+    MiddleTruncation = 5,
+};
+
+struct Font {
+    std::string name = "Helvetica";
+    float pointSize = 17;
+
+    static Font systemFont(float size);
+    static Font boldSystemFont(float size);
+    // Any name is accepted; names the table does not know fall back to the plain sans face.
+    static Font named(const std::string& name, float size);
+
+    bool operator==(const Font&) const = default;
+
+    // The installed family and weight the table maps this name to.
+    std::string family() const;
+    bool isBold() const;
+    bool isItalic() const;
+    // Line height, ascender and descender in points.
+    float lineHeight() const;
+    float ascender() const;
+    float descender() const;
+};
+
+// Size of the text on one line.
+Size measureText(const std::string& text, const Font& font);
+// Size of the text wrapped into `constraint` (a height of 0 or less means unlimited).
+Size measureText(const std::string& text, const Font& font, Size constraint,
+                 LineBreakMode mode = LineBreakMode::WordWrap);
+
+struct TextStyle {
+    Font font;
+    Color color = Color::black();
+    TextAlignment alignment = TextAlignment::Left;
+    LineBreakMode lineBreak = LineBreakMode::TailTruncation;
+    int numberOfLines = 1;  // 0: as many as fit
+    bool centerVertically = true;  // labels centre their text block in their height
+};
+
+// Draws text inside rect.
+void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const TextStyle& style);
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#pragma once
+// An immutable, shared bitmap with a size in points. Loaded by name from the resources folder,
+// decoded from PNG or JPEG data, or made by drawing into an image context.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/base/Geometry.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace ui {
+
+class Image;
+using ImagePtr = std::shared_ptr<const Image>;
+
+class Image {
+public:
+    // Decoding refuses anything wider or taller than this.
+    static constexpr int kMaxPixels = 8192;
+
+    // Owns `surface` (an ARGB32 image surface). scale is pixels per point.
+    Image(cairo_surface_t* surface, float scale = 1);
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    // "name.png", or "name" (".png" is tried). Cached; a missing or unreadable file gives nullptr.
+    static ImagePtr named(const std::string& name);
+    static void clearCache();
+    // The folder named() reads: $WIREMARK_RESOURCES, else the build's resources folder.
+    static std::string resourcesDirectory();
+    static void setResourcesDirectory(const std::string& dir);
+
+    // nullptr when the data is not a decodable image or is too large.
+    static ImagePtr fromPNG(const std::vector<std::uint8_t>& data);
+    static ImagePtr fromJPEG(const std::vector<std::uint8_t>& data);
+    static ImagePtr fromData(const std::vector<std::uint8_t>& data);  // PNG or JPEG by signature
+    static ImagePtr fromFile(const std::string& path);
+    // A plain image of one colour, handy for tests and placeholders.
+    static ImagePtr filled(Size size, Color color, float scale = 1);
+
+    std::vector<std::uint8_t> pngData() const;
+    // quality 0..1, as the platform's JPEG representation takes it.
+    std::vector<std::uint8_t> jpegData(float quality) const;
+
+    Size size() const;  // in points
+    float scale() const { return scale_; }
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Unpremultiplied colour of one pixel, for tests and sampling.
+    Color pixelAt(int x, int y) const;
+
+    // The platform's stretchable image: the middle column and row stretch, the caps keep their
+    // size. A cap of 0 means that direction does not stretch.
+    ImagePtr stretchable(int leftCapWidth, int topCapHeight) const;
+    ImagePtr resizable(EdgeInsets capInsets) const;
+    bool isStretchable() const { return stretchable_; }
+    EdgeInsets capInsets() const { return capInsets_; }
+
+    // A copy drawn at another size in points (the image scaling service).
+    ImagePtr scaledTo(Size size) const;
+
+    cairo_surface_t* surface() const { return surface_; }
+
+private:
+    cairo_surface_t* surface_ = nullptr;
+    float scale_ = 1;
+    bool stretchable_ = false;
+    EdgeInsets capInsets_;
+};
+
+}  // namespace ui
