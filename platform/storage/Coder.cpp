@@ -1,6 +1,7 @@
 #include "platform/storage/Coder.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/StringUtil.h"
 #include "platform/storage/KeyedArchiver.h"
 #include "platform/storage/StringObject.h"
 
@@ -8,7 +9,10 @@ namespace ui {
 
 namespace {
 // The archive reserves keys that begin with "$"; the platform escapes them with one more "$".
-std::string escapedKey(const std::string& key) { return !key.empty() && key[0] == '$' ? "$" + key : key; }
+std::string escapedKey(const std::string& key) {
+    const std::string k = sanitizeUtf8(key);
+    return !k.empty() && k[0] == '$' ? "$" + k : k;
+}
 }  // namespace
 
 void Coder::set(const std::string& key, void* node) {

@@ -16,7 +16,10 @@ namespace {
 
 [[noreturn]] void fail(const std::string& reason) { throw Exception("InvalidArchive", reason); }
 
-std::string escapedKey(const std::string& key) { return !key.empty() && key[0] == '$' ? "$" + key : key; }
+std::string escapedKey(const std::string& key) {
+    const std::string k = sanitizeUtf8(key);
+    return !k.empty() && k[0] == '$' ? "$" + k : k;
+}
 
 // A stored number as a double; none for other types.
 std::optional<double> numberOf(plist_t node) {

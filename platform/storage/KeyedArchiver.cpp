@@ -36,7 +36,7 @@ std::vector<std::uint8_t> KeyedArchiver::finish(std::uint64_t rootUid, const std
     for (auto& node : objects_) plist_array_append_item(objects.get(), node.release());
     objects_.clear();
     PlistNode top(plist_new_dict());
-    plist_dict_set_item(top.get(), rootKey.c_str(), plist_new_uid(rootUid));
+    plist_dict_set_item(top.get(), sanitizeUtf8(rootKey).c_str(), plist_new_uid(rootUid));
     PlistNode archive(plist_new_dict());
     plist_dict_set_item(archive.get(), "$version", plist_new_uint(100000));
     plist_dict_set_item(archive.get(), "$archiver", stringNode("NSKeyedArchiver").release());
@@ -126,7 +126,7 @@ PlistNode KeyedArchiver::valueNode(const ArchiveValue& value) {
         PlistNode operator()(const ArchiveValue::Dictionary& v) const {
             PlistNode dict(plist_new_dict());
             for (const auto& [k, item] : v)
-                plist_dict_set_item(dict.get(), k.c_str(), self.valueNode(item).release());
+                plist_dict_set_item(dict.get(), sanitizeUtf8(k).c_str(), self.valueNode(item).release());
             return dict;
         }
     };
