@@ -67,7 +67,7 @@ Size measureText(const std::string& text, const Font& font, Size constraint, Lin
 
 void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const TextStyle& style) {
     rect = rect.standardized();
-    if (text.empty() || !TextLayout::drawable(style.font) || !usable(rect)) return;
+    if (text.empty() || !TextLayout::drawable(style.font) || !usable(rect) || rect.isEmpty()) return;
     cairo_t* cr = ctx.cairo();
     TextLayout layout(text, style.font, cr);
     bool singleLine = style.numberOfLines == 1;

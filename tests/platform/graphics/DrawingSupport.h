@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
@@ -61,6 +65,12 @@ inline PixelBox darkPixels(const Image& image, int x0, int y0, int x1, int y1) {
 
 inline PixelBox darkPixels(const Image& image) {
     return darkPixels(image, 0, 0, image.pixelWidth(), image.pixelHeight());
+}
+
+// A path in the temporary folder that no other test process uses.
+inline std::string tempPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("wm-graphics-" + std::to_string(getpid()) + "-" + name))
+        .string();
 }
 
 }  // namespace ui::testing

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
@@ -201,18 +201,30 @@ TEST(StretchableImage, GeneralCapsAndSmallDestinations) {
     EXPECT_TRUE(testing::darkPixels(*none).empty());
 }
 
-std::string pdfinfo(const std::string& path) {
+struct PdfInfo {
+    int pages = 0;
+    std::vector<Size> sizes;
+    std::string text;
+};
+
+PdfInfo pdfinfo(const std::string& path) {
     std::string command = "pdfinfo -f 1 -l 2 '" + path + "' 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string out;
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    return out;
+    PdfInfo info;
+    char line[256];
+    while (pipe && fgets(line, sizeof line, pipe.get())) {
+        info.text += line;
+        int page = 0;
+        float w = 0, h = 0;
+        if (std::sscanf(line, "Pages: %d", &page) == 1) info.pages = page;
+        if (std::sscanf(line, "Page %d size: %f x %f", &page, &w, &h) == 3) info.sizes.push_back({w, h});
+    }
+    return info;
 }
 
 TEST(PDFContext, WritesPagesOfTheirOwnSizes) {
     if (std::system("pdfinfo -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo is not installed";
-    std::string path = (std::filesystem::temp_directory_path() / "wm-graphics-pages.pdf").string();
+    std::string path = testing::tempPath("pages.pdf");
     ASSERT_TRUE(beginPDFContextToFile(path, {0, 0, 612, 792}));
     EXPECT_EQ(currentContext(), nullptr);  // no page yet
     beginPDFPage({0, 0, 200, 100});
@@ -224,12 +236,23 @@ TEST(PDFContext, WritesPagesOfTheirOwnSizes) {
     ASSERT_TRUE(endPDFContext());
     EXPECT_EQ(currentContext(), nullptr);
 
-    std::string info = pdfinfo(path);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))"))) << info;
-    EXPECT_EQ(m[1], "2");
-    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page\s+1 size:\s+200 x 100 pts)"))) << info;
-    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page\s+2 size:\s+300 x 400 pts)"))) << info;
+    PdfInfo info = pdfinfo(path);
+    EXPECT_EQ(info.pages, 2) << info.text;
+    ASSERT_EQ(info.sizes.size(), 2u) << info.text;
+    EXPECT_EQ(info.sizes[0], (Size{200, 100}));
+    EXPECT_EQ(info.sizes[1], (Size{300, 400}));
+
+    // What was drawn lands on its page where it was drawn.
+    std::string png = testing::tempPath("page");
+    if (std::system(("pdftoppm -r 72 -png -singlefile -f 1 -l 1 '" + path + "' '" + png + "'").c_str()) ==
+        0) {
+        ImagePtr page = Image::fromFile(png + ".png");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->size(), (Size{200, 100}));
+        EXPECT_TRUE(colorNear(page->pixelAt(35, 35), Color::red(), 0.05f));
+        EXPECT_TRUE(colorNear(page->pixelAt(100, 80), Color::whiteColor(), 0.05f));
+        std::filesystem::remove(png + ".png");
+    }
     std::filesystem::remove(path);
 }
 

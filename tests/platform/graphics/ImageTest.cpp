@@ -29,15 +29,23 @@ void putChunk(Bytes& out, const char* type, const Bytes& data) {
     putBigEndian(out, std::uint32_t(crc32(0, body.data(), uInt(body.size()))));
 }
 
-// A complete, valid RGBA PNG of the given size, all pixels transparent.
-Bytes craftPng(std::uint32_t width, std::uint32_t height) {
+struct Chunk {
+    const char* type;
+    Bytes data;
+};
+
+// A complete, valid PNG. `raw` is the filtered scanlines; empty means all zero bytes of an
+// 8-bit RGBA picture.
+Bytes craftPng(std::uint32_t width, std::uint32_t height, std::uint8_t colorType = 6,
+               std::uint8_t bitDepth = 8, Bytes raw = {}, const std::vector<Chunk>& extra = {}) {
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     Bytes ihdr;
     putBigEndian(ihdr, width);
     putBigEndian(ihdr, height);
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    ihdr.insert(ihdr.end(), {bitDepth, colorType, 0, 0, 0});
     putChunk(png, "IHDR", ihdr);
-    Bytes raw(std::size_t(height) * (1 + std::size_t(width) * 4), 0);
+    for (const Chunk& c : extra) putChunk(png, c.type, c.data);
+    if (raw.empty()) raw.assign(std::size_t(height) * (1 + std::size_t(width) * 4), 0);
     uLongf packedSize = compressBound(uLong(raw.size()));
     Bytes packed(packedSize);
     compress(packed.data(), &packedSize, raw.data(), uLong(raw.size()));
@@ -90,6 +98,44 @@ TEST(ImageCodecs, JpegRoundTripIsCloseAndQualityMatters) {
     EXPECT_TRUE(colorNear(back->pixelAt(10, 20), Color::red(), tolerance));
     EXPECT_TRUE(colorNear(back->pixelAt(50, 20), Color::rgba(0.2f, 0.4f, 0.9f), tolerance));
     EXPECT_EQ(Image::fromData(good)->pixelHeight(), 48);
+}
+
+TEST(ImageCodecs, PngColourTypesDecodeToTheSameColours) {
+    // One pixel each; every scanline starts with filter type 0.
+    struct Case {
+        const char* what;
+        std::uint8_t colorType, bitDepth;
+        Bytes raw;
+        std::vector<Chunk> extra;
+        Color expected;
+    };
+    const Color half = Color::white(128 / 255.0f);
+    const Case cases[] = {
+        {"gray 8", 0, 8, {0, 128}, {}, half},
+        {"gray 1", 0, 1, {0, 0x80}, {}, Color::whiteColor()},
+        {"gray 16", 0, 16, {0, 128, 0}, {}, half},
+        {"gray and alpha", 4, 8, {0, 255, 64}, {}, Color::whiteColor().withAlpha(64 / 255.0f)},
+        {"rgb 16", 2, 16, {0, 255, 255, 0, 0, 0, 0}, {}, Color::red()},
+        {"palette", 3, 8, {0, 1}, {{"PLTE", {0, 0, 0, 0, 0, 255}}}, Color::blue()},
+        {"palette with transparency",
+         3,
+         8,
+         {0, 1},
+         {{"PLTE", {0, 0, 0, 0, 255, 0}}, {"tRNS", {255, 0}}},
+         Color::clear()},
+        {"rgb with a transparent colour",
+         2,
+         8,
+         {0, 10, 20, 30},
+         {{"tRNS", {0, 10, 0, 20, 0, 30}}},
+         Color::clear()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImagePtr image = Image::fromPNG(craftPng(1, 1, c.colorType, c.bitDepth, c.raw, c.extra));
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(colorNear(image->pixelAt(0, 0), c.expected));
+    }
 }
 
 TEST(ImageCodecs, PngSizeLimitIsCheckedAtTheHeader) {
@@ -182,9 +228,7 @@ TEST(Image, SizeIsInPointsAndScalingKeepsColours) {
 class NamedImages : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("wm-images-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        dir_ = testing::tempPath("images");
         std::filesystem::create_directories(dir_);
         Image::setResourcesDirectory(dir_.string());
     }
