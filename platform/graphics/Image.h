@@ -18,7 +18,7 @@ class Image;
 using ImagePtr = std::shared_ptr<const Image>;
 
 class Image {
-public:
+  public:
     // Decoding refuses anything wider or taller than this.
     static constexpr int kMaxPixels = 8192;
 
@@ -66,7 +66,7 @@ public:
 
     cairo_surface_t* surface() const { return surface_; }
 
-private:
+  private:
     cairo_surface_t* surface_ = nullptr;
     float scale_ = 1;
     bool stretchable_ = false;
