@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+
 #include "platform/graphics/FontTable.h"
 #include "platform/graphics/TextLayout.h"
 
@@ -9,24 +11,12 @@ namespace ui {
 
 namespace {
 
-struct Metrics {
-    float ascent = 0;
-    float descent = 0;
-    float height = 0;
-};
-
-Metrics metricsFor(const Font& font) {
+// Metrics in points; none for sizes that draw no text.
+TextLayout::EmMetrics metricsFor(const Font& font) {
     if (!TextLayout::drawable(font)) return {};
-    PangoFontDescription* desc = TextLayout::newDescription(font);
-    PangoFontMetrics* m = pango_context_get_metrics(TextLayout::measuringContext(), desc, nullptr);
-    pango_font_description_free(desc);
-    Metrics result;
-    result.ascent = float(pango_font_metrics_get_ascent(m)) / PANGO_SCALE;
-    result.descent = float(pango_font_metrics_get_descent(m)) / PANGO_SCALE;
-    result.height = float(pango_font_metrics_get_height(m)) / PANGO_SCALE;
-    if (result.height <= 0) result.height = result.ascent + result.descent;
-    pango_font_metrics_unref(m);
-    return result;
+    TextLayout::EmMetrics em = TextLayout::emMetrics(font);
+    double size = std::min(font.pointSize, TextLayout::kMaxFontSize);
+    return {em.ascent * size, em.descent * size, em.height * size};
 }
 
 }  // namespace
@@ -57,10 +47,10 @@ std::string Font::installedFamily() const {
     return result;
 }
 
-float Font::lineHeight() const { return metricsFor(*this).height; }
+float Font::lineHeight() const { return float(metricsFor(*this).height); }
 
-float Font::ascender() const { return metricsFor(*this).ascent; }
+float Font::ascender() const { return float(metricsFor(*this).ascent); }
 
-float Font::descender() const { return -metricsFor(*this).descent; }
+float Font::descender() const { return -float(metricsFor(*this).descent); }
 
 }  // namespace ui

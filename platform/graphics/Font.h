@@ -65,7 +65,9 @@ struct TextStyle {
     bool centerVertically = true;  // labels centre their text block in their height
 };
 
-// Draws text inside rect.
+// Draws text inside rect: as many lines as numberOfLines allows and the height holds (at least
+// one), the last one truncated as lineBreak says. An empty rect or a font size of 0 or less
+// draws nothing.
 void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const TextStyle& style);
 
 }  // namespace ui

@@ -105,7 +105,10 @@ void GraphicsContext::endTransparencyLayer() {
     --layers_;
 }
 
-void GraphicsContext::setSource(Color c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
+void GraphicsContext::setSource(Color c) {
+    auto clean = [](float v) { return finite(v) ? double(v) : 0.0; };
+    cairo_set_source_rgba(cr_, clean(c.r), clean(c.g), clean(c.b), clean(c.a));
+}
 
 void GraphicsContext::fillRect(Rect r) {
     cairo_new_path(cr_);

@@ -55,7 +55,7 @@ class Image {
     Color pixelAt(int x, int y) const;
 
     // The platform's stretchable image: the middle column and row stretch, the caps keep their
-    // size. A cap of 0 means that direction does not stretch.
+    // size. A cap of 0 means that direction has no caps: the whole image scales.
     ImagePtr stretchable(int leftCapWidth, int topCapHeight) const;
     ImagePtr resizable(EdgeInsets capInsets) const;
     bool isStretchable() const { return stretchable_; }

@@ -16,8 +16,11 @@ struct Span {
 };
 
 Span split(double srcLength, float scale, float startCap, float endCap, double dstStart, double dstLength) {
-    double s0 = std::min(srcLength, std::round(double(startCap) * scale));
-    double s1 = std::min(srcLength - s0, std::round(double(endCap) * scale));
+    double s0 = std::round(double(startCap) * scale), s1 = std::round(double(endCap) * scale);
+    // Keep at least one pixel in the middle to stretch; the end cap gives way first.
+    double spare = srcLength - 1 - s0 - s1;
+    if (spare < 0) s1 = std::max(0.0, s1 + spare);
+    s0 = std::clamp(std::min(s0, srcLength - 1 - s1), 0.0, srcLength);
     double d0 = s0 / scale, d1 = s1 / scale;
     // Caps wider than the destination shrink together rather than overlap.
     if (d0 + d1 > dstLength) {

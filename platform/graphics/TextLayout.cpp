@@ -12,9 +12,6 @@ namespace ui {
 
 namespace {
 
-// Beyond this pango's integer units overflow; no label needs more.
-constexpr float kMaxFontSize = 4096;
-
 void configure(PangoContext* context) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -112,20 +109,29 @@ std::vector<TextLayout::Line> TextLayout::lines() const {
     return result;
 }
 
-double TextLayout::lineGapFactor(const Font& font) {
-    static std::map<std::string, double> factors;
+TextLayout::EmMetrics TextLayout::emMetrics(const Font& font) {
+    static std::map<std::string, EmMetrics> cache;
     FontFace face = FontTable::faceFor(font.name);
     std::string key = face.family + (face.bold ? "/b" : "/") + (face.italic ? "i" : "");
-    if (auto it = factors.find(key); it != factors.end()) return it->second;
-    PangoFontDescription* desc = newDescription(Font{font.name, 100});
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    // Measured large for precision; unhinted metrics scale linearly.
+    constexpr float kSize = 100;
+    PangoFontDescription* desc = newDescription(Font{font.name, kSize});
     PangoFontMetrics* m = pango_context_get_metrics(measuringContext(), desc, nullptr);
     pango_font_description_free(desc);
-    double glyphs = pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m);
-    double height = pango_font_metrics_get_height(m);
+    EmMetrics em;
+    em.ascent = units(pango_font_metrics_get_ascent(m)) / kSize;
+    em.descent = units(pango_font_metrics_get_descent(m)) / kSize;
+    em.height = std::max(units(pango_font_metrics_get_height(m)) / kSize, em.ascent + em.descent);
     pango_font_metrics_unref(m);
-    double factor = glyphs > 0 && height > glyphs ? height / glyphs : 1;
-    factors[key] = factor;
-    return factor;
+    cache[key] = em;
+    return em;
+}
+
+double TextLayout::lineGapFactor(const Font& font) {
+    EmMetrics em = emMetrics(font);
+    double glyphs = em.ascent + em.descent;
+    return glyphs > 0 ? em.height / glyphs : 1;
 }
 
 bool TextLayout::drawable(const Font& font) { return std::isfinite(font.pointSize) && font.pointSize > 0; }

@@ -45,13 +45,22 @@ class TextLayout {
     std::vector<Line> lines() const;
     PangoLayout* pango() const { return layout_; }
 
+    // Larger sizes are drawn at this one: beyond it pango's integer units overflow.
+    static constexpr float kMaxFontSize = 4096;
     // Font sizes that cannot be drawn (zero, negative, not finite) give no text at all.
     static bool drawable(const Font& font);
     static PangoContext* measuringContext();
     // A new description the caller frees with pango_font_description_free.
     static PangoFontDescription* newDescription(const Font& font);
 
-    // Line height over ascent plus descent: the same at every size, as nothing is hinted.
+    // The face's metrics for a size of 1, cached per face; nothing is hinted, so they scale.
+    struct EmMetrics {
+        double ascent = 0;
+        double descent = 0;
+        double height = 0;  // with the line gap
+    };
+    static EmMetrics emMetrics(const Font& font);
+    // Line height over ascent plus descent.
     static double lineGapFactor(const Font& font);
 
   private:

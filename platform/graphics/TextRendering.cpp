@@ -113,8 +113,9 @@ void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const Te
         cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
         cairo_clip(cr);
     }
+    auto clean = [](float v) { return std::isfinite(v) ? double(v) : 0.0; };
     const Color& c = style.color;
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    cairo_set_source_rgba(cr, clean(c.r), clean(c.g), clean(c.b), clean(c.a));
     for (std::size_t i = 0; i < visible; ++i) {
         cairo_move_to(cr, x0 + lines[i].x, y0 + lines[i].baseline);
         pango_cairo_show_layout_line(cr, lines[i].line);

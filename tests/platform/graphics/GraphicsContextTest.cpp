@@ -193,6 +193,14 @@ TEST(StretchableImage, GeneralCapsAndSmallDestinations) {
     EXPECT_TRUE(colorNear(narrow->pixelAt(6, 6), regionColor(0, 0)));
     EXPECT_TRUE(colorNear(narrow->pixelAt(13, 13), regionColor(2, 2)));
     EXPECT_TRUE(colorNear(narrow->pixelAt(16, 10), Color::clear()));
+    // Caps as wide as the image still leave a column to stretch, so nothing is left blank.
+    ImagePtr wholeCaps = render({100, 21}, [&](GraphicsContext& ctx) {
+        ctx.drawImage(*ninePatch()->resizable({0, 11, 0, 10}), {0, 0, 100, 21});
+    });
+    // (the end cap gives up its first column, 11, which is of the right-hand region)
+    EXPECT_TRUE(colorNear(wholeCaps->pixelAt(5, 10), regionColor(0, 1)));
+    EXPECT_TRUE(colorNear(wholeCaps->pixelAt(50, 10), regionColor(2, 1)));
+    EXPECT_TRUE(colorNear(wholeCaps->pixelAt(95, 10), regionColor(2, 1)));
     // Empty and negative destinations draw nothing.
     ImagePtr none = render({30, 30}, [&](GraphicsContext& ctx) {
         ctx.drawImage(*source, {5, 5, 0, 10});

@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,12 +38,13 @@ struct Chunk {
 // A complete, valid PNG. `raw` is the filtered scanlines; empty means all zero bytes of an
 // 8-bit RGBA picture.
 Bytes craftPng(std::uint32_t width, std::uint32_t height, std::uint8_t colorType = 6,
-               std::uint8_t bitDepth = 8, Bytes raw = {}, const std::vector<Chunk>& extra = {}) {
+               std::uint8_t bitDepth = 8, Bytes raw = {}, const std::vector<Chunk>& extra = {},
+               std::uint8_t interlace = 0) {
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     Bytes ihdr;
     putBigEndian(ihdr, width);
     putBigEndian(ihdr, height);
-    ihdr.insert(ihdr.end(), {bitDepth, colorType, 0, 0, 0});
+    ihdr.insert(ihdr.end(), {bitDepth, colorType, 0, 0, interlace});
     putChunk(png, "IHDR", ihdr);
     for (const Chunk& c : extra) putChunk(png, c.type, c.data);
     if (raw.empty()) raw.assign(std::size_t(height) * (1 + std::size_t(width) * 4), 0);
@@ -138,6 +140,17 @@ TEST(ImageCodecs, PngColourTypesDecodeToTheSameColours) {
     }
 }
 
+TEST(ImageCodecs, InterlacedPngFillsEveryPixel) {
+    // Adam7 on 2 x 2 RGB: pass 1 holds (0, 0), pass 6 holds (1, 0), pass 7 the second row.
+    const Bytes raw{0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 255, 255, 255};
+    ImagePtr image = Image::fromPNG(craftPng(2, 2, 2, 8, raw, {}, 1));
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(colorNear(image->pixelAt(0, 0), Color::red()));
+    EXPECT_TRUE(colorNear(image->pixelAt(1, 0), Color::green()));
+    EXPECT_TRUE(colorNear(image->pixelAt(0, 1), Color::blue()));
+    EXPECT_TRUE(colorNear(image->pixelAt(1, 1), Color::whiteColor()));
+}
+
 TEST(ImageCodecs, PngSizeLimitIsCheckedAtTheHeader) {
     struct Case {
         std::uint32_t width, height;
@@ -223,6 +236,19 @@ TEST(Image, SizeIsInPointsAndScalingKeepsColours) {
     EXPECT_TRUE(colorNear(small->pixelAt(0, 0), Color::red()));
     EXPECT_TRUE(colorNear(small->pixelAt(19, 9), Color::blue()));
     EXPECT_FALSE(halves->scaledTo({0, 10}));
+}
+
+TEST(ImageResources, OverrideThenEnvironmentThenBuildFolder) {
+    const char* old = std::getenv("WIREMARK_RESOURCES");
+    std::string saved = old ? old : "";
+    setenv("WIREMARK_RESOURCES", "/from/environment", 1);
+    EXPECT_EQ(Image::resourcesDirectory(), "/from/environment");
+    Image::setResourcesDirectory("/from/override");
+    EXPECT_EQ(Image::resourcesDirectory(), "/from/override");
+    Image::setResourcesDirectory("");
+    unsetenv("WIREMARK_RESOURCES");
+    EXPECT_EQ(Image::resourcesDirectory(), WM_DEFAULT_RESOURCES_DIR);
+    if (old) setenv("WIREMARK_RESOURCES", saved.c_str(), 1);
 }
 
 class NamedImages : public ::testing::Test {
