@@ -28,6 +28,7 @@ struct Font {
     std::string name = "Helvetica";
     float pointSize = 17;
 
+    // The platform's system fonts are "Helvetica" and "Helvetica-Bold".
     static Font systemFont(float size);
     static Font boldSystemFont(float size);
     // Any name is accepted; names the table does not know fall back to the plain sans face.
@@ -39,15 +40,19 @@ struct Font {
     std::string family() const;
     bool isBold() const;
     bool isItalic() const;
-    // Line height, ascender and descender in points.
+    // The family fontconfig actually supplies for it (the table's, when that face is installed).
+    std::string installedFamily() const;
+    // Line height, ascender and descender in points; the descender is negative (below the
+    // baseline), as the platform gives it.
     float lineHeight() const;
     float ascender() const;
     float descender() const;
 };
 
-// Size of the text on one line.
+// Size of the text on one line, rounded up to whole points; empty text measures 0 x 0.
 Size measureText(const std::string& text, const Font& font);
-// Size of the text wrapped into `constraint` (a height of 0 or less means unlimited).
+// Size of the text wrapped into `constraint` (a width or height of 0 or less means unlimited).
+// Only whole lines count, at least one.
 Size measureText(const std::string& text, const Font& font, Size constraint,
                  LineBreakMode mode = LineBreakMode::WordWrap);
 
@@ -56,11 +61,13 @@ struct TextStyle {
     Color color = Color::black();
     TextAlignment alignment = TextAlignment::Left;
     LineBreakMode lineBreak = LineBreakMode::TailTruncation;
-    int numberOfLines = 1;  // 0: as many as fit
+    int numberOfLines = 1;         // 0: as many as fit
     bool centerVertically = true;  // labels centre their text block in their height
 };
 
-// Draws text inside rect.
+// Draws text inside rect: as many lines as numberOfLines allows and the height holds (at least
+// one), the last one truncated as lineBreak says. An empty rect or a font size of 0 or less
+// draws nothing.
 void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const TextStyle& style);
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
@@ -14,7 +15,7 @@ typedef struct _cairo cairo_t;
 namespace ui {
 
 class GraphicsContext {
-public:
+  public:
     // Wraps a cairo context; takes a reference of its own.
     explicit GraphicsContext(cairo_t* cr);
     ~GraphicsContext();
@@ -62,11 +63,22 @@ public:
     // Draws the image into dest; a stretchable image is drawn in nine slices.
     void drawImage(const Image& image, Rect dest, float alpha = 1);
 
-private:
+  private:
+    struct SavedColors {
+        Color fill;
+        Color stroke;
+    };
+
+    void setSource(Color c);
+    void roundedRectPath(Rect r, float radius);
+    void ellipsePath(Rect r);
+
     cairo_t* cr_ = nullptr;
     Color fill_ = Color::black();
     Color stroke_ = Color::black();
     int layers_ = 0;
+    std::vector<SavedColors> saved_;
+    std::vector<float> layerAlphas_;
 };
 
 // The context that drawing code without an explicit context draws into; nullptr when none.

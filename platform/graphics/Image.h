@@ -18,7 +18,7 @@ class Image;
 using ImagePtr = std::shared_ptr<const Image>;
 
 class Image {
-public:
+  public:
     // Decoding refuses anything wider or taller than this.
     static constexpr int kMaxPixels = 8192;
 
@@ -55,7 +55,7 @@ public:
     Color pixelAt(int x, int y) const;
 
     // The platform's stretchable image: the middle column and row stretch, the caps keep their
-    // size. A cap of 0 means that direction does not stretch.
+    // size. A cap of 0 means that direction has no caps: the whole image scales.
     ImagePtr stretchable(int leftCapWidth, int topCapHeight) const;
     ImagePtr resizable(EdgeInsets capInsets) const;
     bool isStretchable() const { return stretchable_; }
@@ -66,7 +66,7 @@ public:
 
     cairo_surface_t* surface() const { return surface_; }
 
-private:
+  private:
     cairo_surface_t* surface_ = nullptr;
     float scale_ = 1;
     bool stretchable_ = false;

@@ -1,0 +1,22 @@
+#pragma once
+// PNG decoding into cairo ARGB32 surfaces and encoding from them, with libpng, from and to
+// memory. Broken, truncated or oversized data is refused, never trusted.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace ui {
+
+class PngCodec {
+  public:
+    static bool hasSignature(const std::uint8_t* data, std::size_t size);
+    // A new ARGB32 surface the caller owns, or nullptr.
+    static cairo_surface_t* decode(const std::uint8_t* data, std::size_t size, int maxPixels);
+    // RGBA, 8 bits per channel; empty on failure.
+    static std::vector<std::uint8_t> encode(cairo_surface_t* surface);
+};
+
+}  // namespace ui
