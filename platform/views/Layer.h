@@ -1,0 +1,113 @@
+#pragma once
+// A drawn rectangle with sublayers. Every view has one (its geometry lives here); layers also
+// stand alone as sublayers of a view's layer, as overlays. Geometry as on the tablet: position is
+// where the anchor point (0..1 of the bounds, centre by default) sits in the superlayer, the
+// transform turns and scales about it, and the frame is the bounding box of the result.
+//
+// Drawing (renderInContext and the window's drawing): background (rounded by cornerRadius),
+// content (a view's drawRect, or contents stretched over the bounds), then the sublayers in order,
+// then the border; hidden layers are skipped, opacity and transforms apply, masksToBounds clips.
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/base/Geometry.h"
+#include "platform/graphics/Image.h"
+
+namespace ui {
+
+class GraphicsContext;
+class View;
+
+class Layer : public std::enable_shared_from_this<Layer> {
+  public:
+    Layer() = default;
+    virtual ~Layer();
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+
+    Rect frame() const;
+    // Under a transform, the bounds take the size the transform maps onto the frame's size and
+    // the position puts the transformed box on the frame (exact for scales).
+    void setFrame(Rect frame);
+    Rect bounds() const { return bounds_; }
+    void setBounds(Rect bounds);
+    Point position() const { return position_; }
+    void setPosition(Point position);
+    // Changing the anchor point keeps the position, so the layer moves.
+    Point anchorPoint() const { return anchorPoint_; }
+    void setAnchorPoint(Point anchorPoint);
+    const AffineTransform& transform() const { return transform_; }
+    void setTransform(const AffineTransform& transform);
+
+    float opacity() const { return opacity_; }
+    void setOpacity(float opacity);
+    bool hidden() const { return hidden_; }
+    void setHidden(bool hidden);
+    Color backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(Color color);
+    float cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(float radius);
+    float borderWidth() const { return borderWidth_; }
+    void setBorderWidth(float width);
+    Color borderColor() const { return borderColor_; }
+    void setBorderColor(Color color);
+    bool masksToBounds() const { return masksToBounds_; }
+    void setMasksToBounds(bool masks);
+    const ImagePtr& contents() const { return contents_; }
+    void setContents(ImagePtr image);
+
+    Layer* superlayer() const { return superlayer_; }
+    const std::vector<std::shared_ptr<Layer>>& sublayers() const { return sublayers_; }
+    void addSublayer(std::shared_ptr<Layer> layer);
+    // index past the end appends.
+    void insertSublayer(std::shared_ptr<Layer> layer, size_t index);
+    void insertSublayerAbove(std::shared_ptr<Layer> layer, const Layer* sibling);
+    void insertSublayerBelow(std::shared_ptr<Layer> layer, const Layer* sibling);
+    // A view's own layer leaves with its view (View::removeFromSuperview), not on its own.
+    void removeFromSuperlayer();
+    bool isDescendantOf(const Layer* layer) const;
+
+    // The view this layer belongs to, or nullptr for a plain layer.
+    View* view() const { return view_; }
+
+    void setNeedsDisplay();
+
+    // Maps this layer's bounds coordinates into its superlayer's.
+    AffineTransform transformToSuperlayer() const;
+
+    // Draws this layer and its sublayers into ctx in this layer's bounds coordinates, without its
+    // own position and transform.
+    void renderInContext(GraphicsContext& ctx) const;
+    // Draws this layer as a sublayer: ctx is in the superlayer's bounds coordinates.
+    void drawInSuperlayer(GraphicsContext& ctx) const;
+
+  private:
+    friend class View;
+    void changed();
+    int indexInSuperlayer() const;
+    void drawBody(GraphicsContext& ctx) const;
+    void drawContent(GraphicsContext& ctx) const;
+
+    Rect bounds_;
+    Point position_;
+    Point anchorPoint_{0.5f, 0.5f};
+    AffineTransform transform_;
+    float opacity_ = 1;
+    bool hidden_ = false;
+    Color backgroundColor_ = Color::clear();
+    float cornerRadius_ = 0;
+    float borderWidth_ = 0;
+    Color borderColor_ = Color::black();
+    bool masksToBounds_ = false;
+    ImagePtr contents_;
+
+    Layer* superlayer_ = nullptr;
+    std::vector<std::shared_ptr<Layer>> sublayers_;
+    View* view_ = nullptr;
+};
+
+using LayerPtr = std::shared_ptr<Layer>;
+
+}  // namespace ui

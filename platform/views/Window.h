@@ -1,0 +1,92 @@
+#pragma once
+// The root of a view tree, on a screen. Hosts feed it touches in window coordinates:
+//
+//   window->handleTouch(0, ui::TouchPhase::Began, {100, 200}, now, 1);   // one finger
+//   window->sendTouches({{0, ui::TouchPhase::Moved, {110, 200}},
+//                        {1, ui::TouchPhase::Moved, {300, 200}}}, now);  // several at once
+//
+// A touch goes to the view hit where it began, for its whole life; the gesture recognizers of
+// that view and its ancestors see each phase first. Any visual change anywhere sets a needs-redraw
+// flag that a host polls (needsRedraw / clearNeedsRedraw) before drawing the window with draw().
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/Image.h"
+#include "platform/views/Event.h"
+#include "platform/views/View.h"
+
+namespace ui {
+
+class Screen;
+class ViewController;
+
+struct TouchInput {
+    int touchId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Point location;  // window coordinates
+    int tapCount = 1;
+};
+
+class Window : public View {
+  public:
+    // A window of the main screen's bounds.
+    Window();
+    explicit Window(Rect frame);
+    ~Window() override;
+
+    std::shared_ptr<ViewController> rootViewController() const { return rootViewController_; }
+    // Puts the controller's view into the window, in place of the previous root's.
+    void setRootViewController(std::shared_ptr<ViewController> controller);
+    // The controller that gets rotation calls: the root, else that of the first subview with one.
+    ViewController* rotatingViewController() const;
+
+    // Shows the window and makes it the application's key window; the rotating controller turns
+    // to the device's orientation.
+    void makeKeyAndVisible();
+    bool isKeyWindow() const;
+
+    std::shared_ptr<Screen> screen() const;
+    void setScreen(std::shared_ptr<Screen> screen);
+
+    void handleTouch(int touchId, TouchPhase phase, Point location, double timestamp, int tapCount = 1);
+    void sendTouches(const std::vector<TouchInput>& touches, double timestamp);
+    // Cancels every touch that is down (the host lost its input).
+    void cancelAllTouches(double timestamp);
+    const Event& currentEvent() const { return event_; }
+    // The views stop getting these touches and get touchesCancelled for them.
+    void cancelTouchesInViews(const TouchSet& touches);
+
+    static bool needsRedraw();
+    static void setNeedsRedraw();
+    static void clearNeedsRedraw();
+    // Counts every visual change.
+    static std::uint64_t redrawCount();
+
+    // Lays out and draws the whole window into ctx (window coordinates).
+    void draw(GraphicsContext& ctx);
+    ImagePtr renderToImage(float scale = 1);
+
+    Responder* nextResponder() const override;
+
+    // Turns the rotating controller to the orientation if it accepts; true when it did.
+    bool rotateToInterfaceOrientation(int orientation, double duration);
+
+  private:
+    void beginTouch(const TouchInput& input, double timestamp);
+    TouchPtr findTouch(int touchId) const;
+    void deliver(TouchPhase phase, const TouchSet& touches);
+    void offerToRecognizers(TouchPhase phase, const TouchSet& touches);
+    void deliverToViews(TouchPhase phase, const TouchSet& touches);
+    void finishTouches(const TouchSet& ended);
+
+    std::shared_ptr<ViewController> rootViewController_;
+    std::shared_ptr<Screen> screen_;
+    Event event_;
+    std::uint64_t touchSequence_ = 0;
+};
+
+using WindowPtr = std::shared_ptr<Window>;
+
+}  // namespace ui
