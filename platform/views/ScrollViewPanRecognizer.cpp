@@ -132,9 +132,10 @@ void ScrollViewPanRecognizer::touchesMoved(const TouchSet& touches, const Event&
     t->deliversToView = true;
     auto keep = weak_from_this().lock();
     setState(GestureRecognizerState::Began);
-    // From here the content follows the finger without a jump of the hysteresis.
-    start_ = p;
+    // From here the content follows the finger, less the hysteresis, so it does not jump.
+    start_ = start_ + Point{d.x * kHysteresis / length(d), d.y * kHysteresis / length(d)};
     sv->dragBegan();
+    sv->dragMoved(p - start_);
 }
 
 void ScrollViewPanRecognizer::touchesEnded(const TouchSet& touches, const Event& event) {

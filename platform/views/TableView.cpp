@@ -37,6 +37,12 @@ TableView::TableView() : TableView(Rect{}) {}
 TableView::TableView(Rect frame, TableViewStyle style) : ScrollView(frame), style_(style) {
     setBackgroundColor(style_ == TableViewStyle::Grouped ? Color::rgba(0.77f, 0.80f, 0.84f)
                                                          : Color::whiteColor());
+    setNeedsLayout();
+}
+
+void TableView::setDataSource(std::weak_ptr<TableViewDataSource> dataSource) {
+    dataSource_ = std::move(dataSource);
+    setNeedsLayout();
 }
 
 void TableView::setRowHeight(float height) {
@@ -62,7 +68,12 @@ std::shared_ptr<TableViewDelegate> TableView::tableDelegate() const {
 // Data ---------------------------------------------------------------------------------------------
 
 void TableView::loadIfNeeded() {
-    if (loaded_) return;
+    bool replaced = dataSource_.lock().get() != readSource_ || delegate.lock().get() != readDelegate_;
+    if (loaded_ && !replaced) return;
+    if (loaded_) {
+        for (auto& [ip, cell] : visible_) enqueue(cell);
+        visible_.clear();
+    }
     loaded_ = true;
     readData();
 }
@@ -83,8 +94,10 @@ void TableView::readData() {
     }
     headers_.clear();
     sections_.clear();
-    auto ds = dataSource.lock();
+    auto ds = dataSource_.lock();
     auto del = tableDelegate();
+    readSource_ = ds.get();
+    readDelegate_ = delegate.lock().get();
     bool grouped = style_ == TableViewStyle::Grouped;
     float y = grouped ? kGroupedGap : 0;
     int count = ds ? std::max(0, ds->numberOfSectionsInTableView(*this)) : 0;
@@ -229,7 +242,7 @@ void TableView::layoutCells() {
         enqueue(it->second);
         it = visible_.erase(it);
     }
-    auto ds = dataSource.lock();
+    auto ds = dataSource_.lock();
     float gap = separatorStyle_ == TableViewCellSeparatorStyle::SingleLine ? 1 : 0;
     for (auto& [ip, rect] : wanted) {
         TableViewCellPtr cell;

@@ -6,8 +6,8 @@
 // previous selection is cleared) and tells the delegate; selecting from code tells nobody.
 //
 // The delegate is the scroll view's `delegate`; when it is also a TableViewDelegate it is asked
-// for row heights and told of selections. The data is read at the first layout and again at
-// every reloadData.
+// for row heights and told of selections. The data is read at the first layout (or query), again
+// when the data source or delegate has been replaced since, and at every reloadData.
 
 #include <map>
 #include <memory>
@@ -34,7 +34,9 @@ class TableView : public ScrollView {
     explicit TableView(Rect frame, TableViewStyle style = TableViewStyle::Plain);
 
     TableViewStyle style() const { return style_; }
-    std::weak_ptr<TableViewDataSource> dataSource;
+    std::shared_ptr<TableViewDataSource> dataSource() const { return dataSource_.lock(); }
+    // The table reads the new source at its next layout.
+    void setDataSource(std::weak_ptr<TableViewDataSource> dataSource);
 
     float rowHeight() const { return rowHeight_; }
     void setRowHeight(float height);
@@ -95,6 +97,10 @@ class TableView : public ScrollView {
     TableViewCellSeparatorStyle separatorStyle_ = TableViewCellSeparatorStyle::SingleLine;
     Color separatorColor_ = Color::white(0.88f);
     bool loaded_ = false;
+    std::weak_ptr<TableViewDataSource> dataSource_;
+    // What the data was read from, to notice a new source or delegate.
+    const void* readSource_ = nullptr;
+    const void* readDelegate_ = nullptr;
     std::vector<Section> sections_;
     std::vector<ViewPtr> headers_;
     std::map<IndexPath, TableViewCellPtr> visible_;
