@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     if (out.empty()) return usage();
 
     std::string error;
+    for (const std::string& family : art::missingFonts()) error += (error.empty() ? "" : ", ") + family;
+    if (!error.empty()) return fail("fonts not installed: " + error + " (run scripts/install-deps)");
     std::vector<art::Picture> pictures = art::drawAll(recipes, error);
     if (pictures.empty()) return fail(error);
     if (!art::writePictures(pictures, out, error)) return fail(error);
