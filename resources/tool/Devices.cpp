@@ -235,7 +235,7 @@ void keyboard(cairo_t* cr, double w, double h, bool tablet) {
         double y = gap + r * rowH;
         for (const Key& k : rows[r]) {
             double kw = k.units * unit;
-            if (k.label[0] != 0) drawKey(cr, x, y, kw - gap, rowH - gap, k, s);
+            if (k.label[0] != 0 || k.symbol != Symbol::None) drawKey(cr, x, y, kw - gap, rowH - gap, k, s);
             x += kw;
         }
     }

@@ -56,7 +56,7 @@ void drawIcon(cairo_t* cr, double w, double h, const Params& p) {
         return;
     }
     // A turned glyph needs room for its diagonal.
-    double box = s * (g->turn != 0 ? 0.6 : 0.76);
+    double box = s * (g->turn != 0 ? 0.66 : 0.76);
     glyph(cr, g->codepoint, box, w / 2, h / 2, g->turn, g->outline, p.color);
     if (g->badge) {
         cairo_arc(cr, w * 0.72, h * 0.72, s * 0.19, 0, 2 * M_PI);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "resources/tool/Artwork.h"
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
     }
     if (out.empty()) return usage();
 
+    std::error_code made;
+    std::filesystem::create_directories(out, made);
+    if (made) return fail(out + ": " + made.message());
     std::string error;
     for (const std::string& family : art::missingFonts()) error += (error.empty() ? "" : ", ") + family;
     if (!error.empty()) return fail("fonts not installed: " + error + " (run scripts/install-deps)");
