@@ -216,6 +216,8 @@ void TextField::drawRect(GraphicsContext& ctx, Rect rect) {
             controlstyle::strokeInside(ctx, rect, 0, Color::white(0.25f));
             break;
         case TextBorderStyle::Bezel:
+            ctx.setFillColor(Color::whiteColor());
+            ctx.fillRect(rect);
             controlstyle::strokeInside(ctx, rect, 0, Color::white(0.45f));
             controlstyle::strokeInside(ctx, rect.inset(1, 1), 0, Color::white(0.78f));
             break;
