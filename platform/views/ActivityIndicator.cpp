@@ -5,7 +5,6 @@
 
 #include "platform/base/RunLoop.h"
 #include "platform/graphics/GraphicsContext.h"
-#include "platform/views/Window.h"
 
 namespace ui {
 
@@ -13,6 +12,7 @@ namespace {
 
 constexpr int kSpokes = 12;
 constexpr double kTurnsPerSecond = 1;
+constexpr double kFrameInterval = 1.0 / kSpokes;
 
 float sizeFor(ActivityIndicatorStyle style) { return style == ActivityIndicatorStyle::WhiteLarge ? 37 : 20; }
 
@@ -27,6 +27,10 @@ ActivityIndicator::ActivityIndicator(Rect frame) : View(frame) {
     opaque = false;
     userInteractionEnabled = false;
     setHidden(true);
+}
+
+ActivityIndicator::~ActivityIndicator() {
+    if (nextFrame_) RunLoop::main().cancel(nextFrame_);
 }
 
 void ActivityIndicator::setStyle(ActivityIndicatorStyle style) {
@@ -76,7 +80,14 @@ void ActivityIndicator::drawRect(GraphicsContext& ctx, Rect rect) {
         ctx.strokePath();
     }
     ctx.restoreState();
-    if (animating_) Window::setNeedsRedraw();
+    if (!animating_ || nextFrame_) return;
+    std::weak_ptr<Responder> weak = weak_from_this();
+    nextFrame_ = RunLoop::main().performAfterDelay(kFrameInterval, [weak] {
+        auto self = std::static_pointer_cast<ActivityIndicator>(weak.lock());
+        if (!self) return;
+        self->nextFrame_ = 0;
+        if (self->animating_ && self->window()) self->setNeedsDisplay();
+    });
 }
 
 }  // namespace ui

@@ -143,9 +143,14 @@ TEST_F(ValueControls, AnActivityIndicatorShowsOnlyWhileAnimatingUnlessToldOtherw
     spinner->startAnimating();
     spinner->stopAnimating();
     EXPECT_FALSE(spinner->hidden());
-    // Nothing is scheduled to turn it, so waiting for idle returns at once.
+    // Drawn, it asks for one more frame; not drawn, it asks for nothing, so waits stay short.
     spinner->startAnimating();
     double before = ui::RunLoop::main().now();
     harness.runUntilIdle();
     EXPECT_EQ(ui::RunLoop::main().now(), before);
+    window->renderToImage();
+    ui::Window::clearNeedsRedraw();
+    harness.runUntilIdle();
+    EXPECT_TRUE(ui::Window::needsRedraw());
+    EXPECT_LT(ui::RunLoop::main().now(), before + 0.2);
 }
