@@ -55,6 +55,19 @@ std::shared_ptr<View> BarButtonItem::view() const {
     return button && button->superview() ? button : nullptr;
 }
 
+View* BarButtonItem::anchorView() const {
+    auto v = view();
+    return v ? v->superview() : nullptr;
+}
+
+Rect BarButtonItem::anchorRect() const {
+    auto v = view();
+    if (!v) return {};
+    // Laid out first, so an item just put on a bar points at its place there.
+    if (View* bar = v->superview()) bar->layoutIfNeeded();
+    return v->frame();
+}
+
 void BarButtonItem::update() {
     if (auto button = button_.lock()) button->update();
     if (auto bar = toolbar_.lock()) bar->setNeedsLayout();

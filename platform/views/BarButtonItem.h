@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Geometry.h"
 #include "platform/graphics/Image.h"
 
 namespace ui {
@@ -76,6 +77,10 @@ class BarButtonItem : public std::enable_shared_from_this<BarButtonItem> {
 
     // The view showing the item on its toolbar, nullptr when it is on none (and for spaces).
     std::shared_ptr<View> view() const;
+    // Where a popover shown from the item points: the bar the item stands in (nullptr when it is
+    // on none) and the item's rectangle in the bar's bounds.
+    View* anchorView() const;
+    Rect anchorRect() const;
 
   private:
     friend class Toolbar;

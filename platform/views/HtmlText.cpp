@@ -173,7 +173,9 @@ std::string HtmlText::plainText(const std::string& html) {
             std::string name = lower(tag.substr(start, stop - start));
             bool selfClosing = !tag.empty() && tag.back() == '/';
             if (!skipUntil.empty()) {
-                if (closing && name == skipUntil) skipUntil.clear();
+                // A head left open ends where the body begins, as browsers take it.
+                bool bodyAfterHead = skipUntil == "head" && !closing && name == "body";
+                if ((closing && name == skipUntil) || bodyAfterHead) skipUntil.clear();
                 continue;
             }
             flush();

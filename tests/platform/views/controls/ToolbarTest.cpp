@@ -46,6 +46,10 @@ TEST_F(ToolbarItems, FlexibleSpacesShareWhatTheItemsLeave) {
     EXPECT_EQ(i.height(), 30);
     EXPECT_EQ(i.midY(), 22);
     EXPECT_EQ(flex1->view(), nullptr);
+    // A popover from an item points at the item's place in the bar.
+    EXPECT_EQ(info->anchorView(), bar.get());
+    EXPECT_EQ(info->anchorRect(), i);
+    EXPECT_EQ(flex1->anchorView(), nullptr);
 }
 
 TEST_F(ToolbarItems, TappingAnItemRunsItsActionUnlessItIsDisabled) {

@@ -24,6 +24,7 @@ TEST(HtmlText, KeepsTheReadableTextOfAPage) {
          "Shown"},
         {"<a href=\"x>y\" title='>'>link</a> text", "link text"},
         {"<object id=\"yt\" data=\"https://example.org/v\"><embed src=\"v\"></object>", ""},
+        {"<html><head><title>Splash</title><body>Open head", "Open head"},
         {"No tags at all", "No tags at all"},
         {"Broken <tag without end", "Broken"},
         {"&#0; &#xD800; &#99999999;", "\xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD"},
