@@ -1,6 +1,7 @@
 #include "platform/views/Slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/views/ControlDrawing.h"
@@ -23,6 +24,7 @@ Slider::Slider(Rect frame) : Control(frame) {}
 
 void Slider::setValue(float value, bool animated) {
     (void)animated;
+    if (std::isnan(value)) value = minimumValue_;
     float v = std::clamp(value, minimumValue_, std::max(minimumValue_, maximumValue_));
     if (v == value_) return;
     value_ = v;

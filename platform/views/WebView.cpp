@@ -1,6 +1,7 @@
 #include "platform/views/WebView.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -49,8 +50,10 @@ bool WebView::loadRequest(const std::string& url) {
         show("");
         return false;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(*path, ec)) in.open(*path, std::ios::binary);
+    if (!in.is_open()) {
         logf("WebView: cannot read %@", *path);
         show("");
         return false;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/views/Slider.h"
 #include "tests/platform/views/controls/ControlsFixture.h"
 
@@ -26,7 +28,8 @@ class SliderTouches : public ControlsFixture {
 }  // namespace
 
 TEST_F(SliderTouches, SetValueIsClampedAndSendsNothing) {
-    const std::vector<std::pair<float, float>> cases{{50, 50}, {-5, 20}, {500, 120}, {20, 20}, {120, 120}};
+    const std::vector<std::pair<float, float>> cases{{50, 50}, {-5, 20},   {500, 120},
+                                                     {20, 20}, {120, 120}, {std::nanf(""), 20}};
     for (auto [in, out] : cases) {
         slider->setValue(in);
         EXPECT_FLOAT_EQ(slider->value(), out) << in;

@@ -72,4 +72,5 @@ TEST_F(WebViewLoading, NothingIsFetchedAndAMissingFileLeavesThePageEmpty) {
     EXPECT_EQ(web->displayedText(), "");
     EXPECT_FALSE(web->loadRequest(ui::Application::fileURLForPath(harness.home() + "/missing.html")));
     EXPECT_EQ(web->displayedText(), "");
+    EXPECT_FALSE(web->loadRequest(ui::Application::fileURLForPath(harness.home())));  // a folder
 }
