@@ -149,7 +149,7 @@ void Window::beginTouch(const TouchInput& input, double timestamp) {
     }
     for (View* v = hit; v; v = v->superview()) {
         for (const auto& r : v->gestureRecognizers()) {
-            if (r->enabled) t->gestureRecognizers.push_back(r);
+            if (r->enabled && r->shouldReceiveTouch(*t)) t->gestureRecognizers.push_back(r);
         }
     }
     t->deliversToView = hit != nullptr;
