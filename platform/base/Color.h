@@ -11,7 +11,9 @@ struct Color {
 
     bool operator==(const Color&) const = default;
 
-    static Color rgba(float red, float green, float blue, float alpha = 1) { return {red, green, blue, alpha}; }
+    static Color rgba(float red, float green, float blue, float alpha = 1) {
+        return {red, green, blue, alpha};
+    }
     static Color white(float w, float alpha = 1) { return {w, w, w, alpha}; }
     // Hue, saturation and brightness in 0..1.
     static Color hsb(float hue, float saturation, float brightness, float alpha = 1);

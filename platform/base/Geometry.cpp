@@ -117,11 +117,13 @@ AffineTransform AffineTransform::rotation(float radians) {
 }
 
 AffineTransform AffineTransform::concat(const AffineTransform& o) const {
-    return {a * o.a + b * o.c,           a * o.b + b * o.d,           c * o.a + d * o.c,
-            c * o.b + d * o.d,           tx * o.a + ty * o.c + o.tx,  tx * o.b + ty * o.d + o.ty};
+    return {a * o.a + b * o.c, a * o.b + b * o.d,          c * o.a + d * o.c,
+            c * o.b + d * o.d, tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
 }
 
-AffineTransform AffineTransform::translated(float x, float y) const { return translation(x, y).concat(*this); }
+AffineTransform AffineTransform::translated(float x, float y) const {
+    return translation(x, y).concat(*this);
+}
 AffineTransform AffineTransform::scaled(float sx, float sy) const { return scale(sx, sy).concat(*this); }
 AffineTransform AffineTransform::rotated(float r) const { return rotation(r).concat(*this); }
 

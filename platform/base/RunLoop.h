@@ -13,29 +13,29 @@
 namespace ui {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds since an arbitrary start.
     virtual double now() const = 0;
 };
 
 class RealClock : public Clock {
-public:
+  public:
     double now() const override;
 };
 
 class VirtualClock : public Clock {
-public:
+  public:
     double now() const override { return time_; }
     void set(double t) { time_ = t; }
     void advance(double seconds) { time_ += seconds; }
 
-private:
+  private:
     double time_ = 0;
 };
 
 class RunLoop {
-public:
+  public:
     using TaskId = std::uint64_t;
 
     static RunLoop& main();
@@ -67,7 +67,7 @@ public:
     // `limitSeconds` of loop time so that a call that keeps rescheduling itself cannot hang a test.
     void runUntilIdle(double limitSeconds = 600);
 
-private:
+  private:
     struct Key {
         double due;
         std::uint64_t seq;
@@ -88,7 +88,8 @@ private:
 };
 
 // Shorthand for RunLoop::main().performAfterDelay.
-inline RunLoop::TaskId performAfterDelay(double seconds, std::function<void()> task, const void* owner = nullptr) {
+inline RunLoop::TaskId performAfterDelay(double seconds, std::function<void()> task,
+                                         const void* owner = nullptr) {
     return RunLoop::main().performAfterDelay(seconds, std::move(task), owner);
 }
 

@@ -34,9 +34,11 @@ class Label : public View {
     Size shadowOffset() const { return shadowOffset_; }
     void setShadowOffset(Size offset);
 
+    void drawRect(GraphicsContext& ctx, Rect rect) override;
+
   private:
     std::string text_;
-    Font font_;
+    Font font_ = Font::systemFont(17);
     Color textColor_ = Color::black();
     TextAlignment textAlignment_ = TextAlignment::Left;
     int numberOfLines_ = 1;

@@ -78,7 +78,7 @@ class Layer : public std::enable_shared_from_this<Layer> {
     AffineTransform transformToSuperlayer() const;
 
     // Draws this layer and its sublayers into ctx in this layer's bounds coordinates, without its
-    // own position and transform.
+    // own position and transform, even when it is hidden itself (hidden sublayers are skipped).
     void renderInContext(GraphicsContext& ctx) const;
     // Draws this layer as a sublayer: ctx is in the superlayer's bounds coordinates.
     void drawInSuperlayer(GraphicsContext& ctx) const;

@@ -6,7 +6,7 @@
 #include "platform/base/RunLoop.h"
 
 class RunLoopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { loop.useVirtualClock(); }
     void TearDown() override { loop.clear(); }
     ui::RunLoop& loop = ui::RunLoop::main();
@@ -41,8 +41,10 @@ TEST_F(RunLoopTest, CancelAndCancelAllByOwner) {
     int ran = 0;
     int owner = 0;
     auto id = loop.performAfterDelay(0.1, [&] { ++ran; });
-    loop.performAfterDelay(0.1, [&] { ran += 10; }, &owner);
-    loop.performAfterDelay(0.2, [&] { ran += 10; }, &owner);
+    loop.performAfterDelay(
+        0.1, [&] { ran += 10; }, &owner);
+    loop.performAfterDelay(
+        0.2, [&] { ran += 10; }, &owner);
     loop.performAfterDelay(0.3, [&] { ran += 100; });
     EXPECT_TRUE(loop.cancel(id));
     EXPECT_FALSE(loop.cancel(id));

@@ -6,7 +6,8 @@
 #include "platform/base/StringUtil.h"
 
 TEST(Format, GivesThePlatformsResults) {
-    EXPECT_EQ(ui::stringWithFormat("%@%d.Wiremark", std::string("My_App"), 1700000000), "My_App1700000000.Wiremark");
+    EXPECT_EQ(ui::stringWithFormat("%@%d.Wiremark", std::string("My_App"), 1700000000),
+              "My_App1700000000.Wiremark");
     EXPECT_EQ(ui::stringWithFormat("%0.0f", 12.5f), "12");  // round half to even, as printf
     EXPECT_EQ(ui::stringWithFormat("%0.0f", 13.5f), "14");
     EXPECT_EQ(ui::stringWithFormat("%0.0f", -0.4f), "-0");
@@ -24,9 +25,18 @@ TEST(StringUtil, NumberParsingIsLenient) {
         float f;
         int i;
     } cases[] = {
-        {"12", 12, 12},      {"  3.75px", 3.75f, 3}, {"-8", -8, -8},   {"abc", 0, 0},
-        {"", 0, 0},          {"1e3", 1000, 1},       {"inf", 0, 0},    {"nan", 0, 0},
-        {"1e999", 0, 1},     {".5", 0.5f, 0},        {"+7x", 7, 7},    {"0x10", 0, 0},
+        {"12", 12, 12},
+        {"  3.75px", 3.75f, 3},
+        {"-8", -8, -8},
+        {"abc", 0, 0},
+        {"", 0, 0},
+        {"1e3", 1000, 1},
+        {"inf", 0, 0},
+        {"nan", 0, 0},
+        {"1e999", 0, 1},
+        {".5", 0.5f, 0},
+        {"+7x", 7, 7},
+        {"0x10", 0, 0},
         {"99999999999", 1e11f, 2147483647},
     };
     for (const Case& c : cases) {
