@@ -6,7 +6,13 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/RunLoop.h"
+#include "platform/services/RatePrompt.h"
+#include "platform/storage/UserDefaults.h"
+#include "platform/views/ActionSheet.h"
+#include "platform/views/AlertView.h"
 #include "platform/views/Animation.h"
+#include "platform/views/MenuController.h"
+#include "platform/views/OverlayStack.h"
 #include "platform/views/Screen.h"
 
 namespace ui::testing {
@@ -39,7 +45,14 @@ void AppHarness::clearState() {
     // Pending calls first: they hold references to what the application is made of.
     RunLoop::main().clear();
     Animation::reset();
+    AlertView::discardAll();
+    ActionSheet::discardAll();
+    MenuController::resetShared();
+    OverlayStack::reset();
+    RatePrompt::resetShared();
     Application::resetShared();
+    // The next test's defaults are those of its own app home.
+    UserDefaults::resetStandard();
     RunLoop::main().clear();
     Screen::reset();
     Window::clearNeedsRedraw();
