@@ -51,8 +51,6 @@ bool answerActionSheet(int buttonIndex) {
     return !sheet->isVisible();
 }
 
-void tapAt(Point windowPoint) { TouchDriver().tap(windowPoint); }
-
 std::vector<std::string> visibleMenuItemTitles() {
     std::vector<std::string> out;
     for (const auto& item : MenuController::shared().visibleItems()) out.push_back(item.title);

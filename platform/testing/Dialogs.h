@@ -1,8 +1,7 @@
 #pragma once
 // Reads and answers what the toolkit's dialogs show, the way a person would: each answer is a tap
 // at the button's place on screen through a touch driver, so a dialog covered by something else
-// cannot be answered. Every answer returns whether the tap did what it should (closed the
-// dialog, or ran the menu item).
+// cannot be answered. Every answer returns whether the tap closed the dialog (or the menu).
 
 #include <memory>
 #include <string>
@@ -23,8 +22,6 @@ bool answerAlert(int buttonIndex);
 
 std::shared_ptr<ActionSheet> visibleActionSheet();
 bool answerActionSheet(int buttonIndex);
-// A touch outside the sheet or popover at a window point (taps there).
-void tapAt(Point windowPoint);
 
 // The titles of the edit menu's items on show, in order.
 std::vector<std::string> visibleMenuItemTitles();

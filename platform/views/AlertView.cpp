@@ -134,7 +134,14 @@ void AlertView::discardAll() {
     auto shown = std::move(all.shown);
     all.shown.reset();
     all.waiting.clear();
-    if (shown && shown->dimming_) shown->dimming_->removeFromSuperview();
+    if (shown) shown->takeDown();
+}
+
+void AlertView::takeDown() {
+    // The dimming view holds this alert as its subview: both links go.
+    removeFromSuperview();
+    if (dimming_) dimming_->removeFromSuperview();
+    dimming_.reset();
 }
 
 void AlertView::present() {
@@ -224,9 +231,7 @@ void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated) {
 void AlertView::finish(int buttonIndex, bool tapped) {
     auto self = std::static_pointer_cast<AlertView>(sharedView());
     alerts().shown.reset();
-    removeFromSuperview();
-    if (dimming_) dimming_->removeFromSuperview();
-    dimming_.reset();
+    takeDown();
     if (tapped && delegate) delegate->alertViewClickedButtonAtIndex(this, buttonIndex);
     if (delegate) delegate->alertViewDidDismissWithButtonIndex(this, buttonIndex);
     showWaitingAlerts();

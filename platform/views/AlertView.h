@@ -61,6 +61,7 @@ class AlertView : public View {
     void build();
     void buttonTapped(int buttonIndex);
     void finish(int buttonIndex, bool tapped);
+    void takeDown();
     std::vector<int> buttonOrder() const;
 
     std::vector<std::string> buttons_;
