@@ -138,7 +138,6 @@ TEST_F(Gestures, SwipesByDirectionSpeedAndStraightness) {
         log.clear();
         auto swipe = recording<ui::SwipeGestureRecognizer>(log);
         swipe->direction = c.direction;
-        Log seen;
         view->addGestureRecognizer(swipe);
         fingers.drag(c.from, c.to, c.steps);
         EXPECT_EQ(log, c.recognized ? Log{"ended"} : Log{});
