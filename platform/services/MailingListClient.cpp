@@ -112,8 +112,9 @@ void MailingListClient::subscribe(const std::string& email, const std::string& l
     HttpPost::prepare();
     // The worker holds the request only until it hands it back to the main thread, so the
     // request is always released there.
-    std::thread([self = std::move(self), url = endpoint().value_or(""), body]() mutable {
-        HttpReply reply = HttpPost::send(url, body, kTimeoutSeconds);
+    std::thread([self = std::move(self), url = endpoint().value_or(""), body,
+                 timeout = timeoutSeconds]() mutable {
+        HttpReply reply = HttpPost::send(url, body, timeout);
         RunLoop::main().postFromAnyThread(
             [self = std::move(self), reply = std::move(reply)] { self->finish(reply, replyProblem(reply)); });
     }).detach();

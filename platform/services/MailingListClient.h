@@ -33,6 +33,8 @@ class MailingListClient : public std::enable_shared_from_this<MailingListClient>
     // Each is given the finished request.
     std::function<void(MailingListClient& request)> didSucceed;
     std::function<void(MailingListClient& request)> didFail;
+    // The whole exchange, connecting included, ends by then.
+    double timeoutSeconds = kTimeoutSeconds;
 
     // One request at a time: a call while one is running is ignored. Hold the request in a
     // std::shared_ptr.
