@@ -53,8 +53,9 @@ TEST(ImageOrientationTest, EachOrientationShowsThePhotoUpright) {
 TEST(ImageOrientationTest, TheTagIsReadFromJpegDataAndAnythingOddCountsAsUpright) {
     auto jpeg = ui::Image::filled({16, 8}, ui::Color::red())->jpegData(0.9f);
     ASSERT_FALSE(jpeg.empty());
-    auto truncated = pictures::exifSegment(6, true);
-    truncated.resize(truncated.size() - 6);
+    // A segment that ends inside its directory entry.
+    const auto whole = pictures::exifSegment(6, true);
+    std::vector<std::uint8_t> truncated(whole.begin(), whole.end() - 6);
     truncated[3] = static_cast<std::uint8_t>(truncated.size() - 2);
     struct Case {
         std::vector<std::uint8_t> data;
