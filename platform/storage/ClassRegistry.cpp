@@ -3,6 +3,7 @@
 #include "platform/storage/ArrayObject.h"
 #include "platform/storage/DataObject.h"
 #include "platform/storage/DictionaryObject.h"
+#include "platform/storage/ImageObject.h"
 #include "platform/storage/RawObject.h"
 #include "platform/storage/StringObject.h"
 
@@ -18,6 +19,7 @@ ClassRegistry::ClassRegistry() {
     registerClass("NSString", {"NSString", "NSObject"}, StringObject::decode);
     registerClass("NSMutableData", {"NSMutableData", "NSData", "NSObject"}, DataObject::decode);
     registerClass("NSData", {"NSData", "NSObject"}, DataObject::decode);
+    registerClass("UIImage", {"UIImage", "NSObject"}, ImageObject::decode);
 }
 
 ClassRegistry& ClassRegistry::shared() {

@@ -1,7 +1,7 @@
 #pragma once
 // The classes an unarchiver may create, by stored class name. It is also the allow-list: a
 // stored object of any other class is a decoding error. Every registry starts with the
-// platform's arrays, dictionaries, strings and data.
+// platform's arrays, dictionaries, strings, data and images.
 
 #include <functional>
 #include <map>

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/StringUtil.h"
+#include "platform/storage/ImageObject.h"
 #include "platform/storage/KeyedArchiver.h"
 #include "platform/storage/StringObject.h"
 
@@ -45,6 +46,20 @@ void Coder::encodeStringArray(const std::vector<std::string>& values, const std:
 
 void Coder::encodeData(const std::vector<std::uint8_t>& value, const std::string& key) {
     set(key, plist_new_uid(archiver_.uidForPlain(ArchiveValue{value})));
+}
+
+void Coder::encodeImage(const ImagePtr& image, const std::string& key) {
+    if (!image) {
+        encodeObject(nullptr, key);
+        return;
+    }
+    auto& object = archiver_.images_[image.get()];
+    if (!object) {
+        auto coded = std::make_shared<ImageObject>();
+        coded->image = image;
+        object = coded;
+    }
+    encodeObject(object, key);
 }
 
 void Coder::encodeReferenceList(const std::vector<std::shared_ptr<Codable>>& objects,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/Image.h"
 #include "platform/storage/ArchiveValue.h"
 #include "platform/storage/ArrayObject.h"
 
@@ -34,6 +35,8 @@ class Coder {
     void encodeString(const std::string& value, const std::string& key);
     void encodeStringArray(const std::vector<std::string>& values, const std::string& key);
     void encodeData(const std::vector<std::uint8_t>& value, const std::string& key);
+    // An image object ("UIImage" with its PNG data); one entry per image in an archive.
+    void encodeImage(const ImagePtr& image, const std::string& key);
     // An inline list of object references, as arrays and dictionaries store them. No entry
     // may be nullptr.
     void encodeReferenceList(const std::vector<std::shared_ptr<Codable>>& objects, const std::string& key);

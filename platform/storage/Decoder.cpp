@@ -7,6 +7,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/StringUtil.h"
 #include "platform/storage/DataObject.h"
+#include "platform/storage/ImageObject.h"
 #include "platform/storage/KeyedUnarchiver.h"
 #include "platform/storage/StringObject.h"
 
@@ -131,6 +132,11 @@ std::optional<std::vector<std::uint8_t>> Decoder::decodeDataForKey(const std::st
     auto d = decodeObjectForKey<DataObject>(key);
     if (!d) return std::nullopt;
     return d->value;
+}
+
+ImagePtr Decoder::decodeImageForKey(const std::string& key) {
+    auto object = decodeObjectForKey<ImageObject>(key);
+    return object ? object->image : nullptr;
 }
 
 std::optional<std::vector<std::string>> Decoder::decodeStringArrayForKey(const std::string& key) {

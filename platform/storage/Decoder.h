@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/Image.h"
 #include "platform/storage/ArchiveValue.h"
 #include "platform/storage/ArrayObject.h"
 
@@ -45,6 +46,8 @@ class Decoder {
     std::optional<std::vector<std::uint8_t>> decodeDataForKey(const std::string& key);
     // Entries that are not strings are left out.
     std::optional<std::vector<std::string>> decodeStringArrayForKey(const std::string& key);
+    // The picture of an image object; none when missing, undecodable or too large.
+    ImagePtr decodeImageForKey(const std::string& key);
     // An array of objects of class T; entries of other classes are left out.
     template <typename T>
     std::optional<std::vector<std::shared_ptr<T>>> decodeArrayForKey(const std::string& key) {

@@ -20,6 +20,7 @@
 namespace ui {
 
 class Codable;
+class Image;
 
 class KeyedArchiver {
   public:
@@ -53,6 +54,8 @@ class KeyedArchiver {
     std::unordered_set<const Codable*> inProgress_;
     std::map<std::string, std::uint64_t> stringUids_;
     std::map<std::string, std::uint64_t> classUids_;
+    // One image object per image, so that an image used twice is stored once.
+    std::unordered_map<const Image*, std::shared_ptr<const Codable>> images_;
     // Keeps every archived object alive until the end, so no address is reused for another.
     std::vector<std::shared_ptr<const Codable>> retained_;
 };

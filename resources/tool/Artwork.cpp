@@ -13,12 +13,17 @@ namespace art {
 Surface drawRecipe(const Recipe& recipe, std::string& error) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe.width, recipe.height));
     cairo_t* cr = cairo_create(surface.get());
+    takeMissingGlyphs();
     recipe.draw(cr, recipe.width, recipe.height, recipe.params);
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
     if (status != CAIRO_STATUS_SUCCESS) {
         error = recipe.name + ": " + cairo_status_to_string(status);
+        return nullptr;
+    }
+    if (int missing = takeMissingGlyphs()) {
+        error = recipe.name + ": " + std::to_string(missing) + " glyphs missing from the fonts";
         return nullptr;
     }
     return surface;

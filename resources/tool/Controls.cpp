@@ -175,28 +175,30 @@ void drawBrowserButtons(cairo_t* cr, double w, double h, const Params&) {
 }
 
 void drawPaperClip(cairo_t* cr, double w, double h, const Params&) {
-    // A wire clip standing up, as if it held the page's top edge.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // A gem clip standing up, as if it held the page's top edge: three nested turns of wire.
+    const double cx = w / 2, k = w / 20, v = h / 29;
+    auto x = [&](double u) { return cx + (u - 10) * 1.35 * k; };
     auto wire = [&] {
         cairo_new_path(cr);
-        cairo_move_to(cr, w * 0.62, h * 0.3);
-        cairo_line_to(cr, w * 0.62, h * 0.78);
-        cairo_arc_negative(cr, w * 0.45, h * 0.78, w * 0.17, 0, M_PI);
-        cairo_line_to(cr, w * 0.28, h * 0.2);
-        cairo_arc(cr, w * 0.5, h * 0.2, w * 0.22, M_PI, 0);
-        cairo_line_to(cr, w * 0.72, h * 0.86);
-        cairo_arc(cr, w * 0.45, h * 0.86, w * 0.27, 0, M_PI);
-        cairo_line_to(cr, w * 0.18, h * 0.36);
+        cairo_move_to(cr, x(7.8), 10 * v);
+        cairo_line_to(cr, x(7.8), 21 * v);
+        cairo_arc_negative(cr, x(10), 21 * v, 2.2 * 1.35 * k, M_PI, 0);
+        cairo_line_to(cr, x(12.2), 4.5 * v);
+        cairo_arc_negative(cr, x(9.5), 4.5 * v, 2.7 * 1.35 * k, 0, -M_PI);
+        cairo_line_to(cr, x(6.8), 24.5 * v);
+        cairo_arc_negative(cr, x(10), 24.5 * v, 3.2 * 1.35 * k, M_PI, 0);
+        cairo_line_to(cr, x(13.2), 9 * v);
     };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_save(cr);
     cairo_translate(cr, 0.8, 1);
     wire();
-    strokeWith(cr, {0, 0, 0, 0.3}, 2.6);
+    strokeWith(cr, {0, 0, 0, 0.3}, 2.4);
     cairo_restore(cr);
     wire();
-    strokeWith(cr, hex(0x5b6470), 2.4);
+    strokeWith(cr, hex(0x4f5863), 2.2);
     wire();
-    strokeWith(cr, hex(0xd9dee4), 1.1);
+    strokeWith(cr, hex(0xe3e7ec), 0.9);
     cairo_new_path(cr);
 }
 

@@ -32,17 +32,19 @@ void body(cairo_t* cr, const Device& d, double s) {
         strokeWith(cr, ink::line, lw * 0.8);
         cairo_new_path(cr);
     };
+    const double e = lw / 2;  // the buttons stand just inside the picture's edge
     if (d.phone) {
-        bump(-2 * s, 110 * s, 8 * s, 26 * s);
-        bump(-2 * s, 160 * s, 8 * s, 40 * s);
-        bump(-2 * s, 210 * s, 8 * s, 40 * s);
-        bump(W - 80 * s, -2 * s, 50 * s, 8 * s);
+        bump(e, 110 * s, 9 * s, 26 * s);
+        bump(e, 160 * s, 9 * s, 40 * s);
+        bump(e, 210 * s, 9 * s, 40 * s);
+        bump(W - 80 * s, e, 50 * s, 9 * s);
     } else {
-        bump(W - 6 * s, 140 * s, 8 * s, 60 * s);
-        bump(W - 6 * s, 210 * s, 8 * s, 60 * s);
-        bump(W - 140 * s, -2 * s, 70 * s, 8 * s);
+        bump(W - e - 9 * s, 140 * s, 9 * s, 60 * s);
+        bump(W - e - 9 * s, 210 * s, 9 * s, 60 * s);
+        bump(W - 140 * s, e, 70 * s, 9 * s);
     }
-    roundedRect(cr, lw / 2 + 3 * s, lw / 2 + 3 * s, W - lw - 6 * s, H - lw - 6 * s, d.radius * s);
+    const double in = 4 * s;
+    roundedRect(cr, lw / 2 + in, lw / 2 + in, W - lw - 2 * in, H - lw - 2 * in, d.radius * s);
     fillHorizontal(cr, 0, W, hex(0xf5f6f7), hex(0xe2e4e7));
     strokeWith(cr, ink::line, lw);
     cairo_new_path(cr);
@@ -233,7 +235,7 @@ void keyboard(cairo_t* cr, double w, double h, bool tablet) {
         double y = gap + r * rowH;
         for (const Key& k : rows[r]) {
             double kw = k.units * unit;
-            if (k.label[0] != 0) drawKey(cr, x, y, kw - gap, rowH - gap, k, s);
+            if (k.label[0] != 0 || k.symbol != Symbol::None) drawKey(cr, x, y, kw - gap, rowH - gap, k, s);
             x += kw;
         }
     }

@@ -1,5 +1,6 @@
 // Icon pictures: a glyph of the icon font, or a few letters, centred in the square.
 
+#include <algorithm>
 #include <cmath>
 
 #include "resources/tool/IconTable.h"
@@ -46,13 +47,16 @@ void drawIcon(cairo_t* cr, double w, double h, const Params& p) {
         return;
     }
     if (g->text) {
-        inkCentredTextPath(cr, g->text, {kSans, s * 0.62, true, false, p.color}, w / 2, h / 2);
+        double iw = 0, ih = 0;
+        inkSize(cr, g->text, {kSans, 100, true}, iw, ih);
+        double size = 100 * s * 0.66 / std::max({iw, ih, 1.0});
+        inkCentredTextPath(cr, g->text, {kSans, size, true, false, p.color}, w / 2, h / 2);
         fillWith(cr, p.color);
         cairo_new_path(cr);
         return;
     }
     // A turned glyph needs room for its diagonal.
-    double box = s * (g->turn != 0 ? 0.6 : 0.76);
+    double box = s * (g->turn != 0 ? 0.66 : 0.76);
     glyph(cr, g->codepoint, box, w / 2, h / 2, g->turn, g->outline, p.color);
     if (g->badge) {
         cairo_arc(cr, w * 0.72, h * 0.72, s * 0.19, 0, 2 * M_PI);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "resources/tool/Artwork.h"
@@ -43,7 +44,12 @@ int main(int argc, char** argv) {
     }
     if (out.empty()) return usage();
 
+    std::error_code made;
+    std::filesystem::create_directories(out, made);
+    if (made) return fail(out + ": " + made.message());
     std::string error;
+    for (const std::string& family : art::missingFonts()) error += (error.empty() ? "" : ", ") + family;
+    if (!error.empty()) return fail("fonts not installed: " + error + " (run scripts/install-deps)");
     std::vector<art::Picture> pictures = art::drawAll(recipes, error);
     if (pictures.empty()) return fail(error);
     if (!art::writePictures(pictures, out, error)) return fail(error);

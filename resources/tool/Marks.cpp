@@ -324,18 +324,20 @@ void drawBracket(cairo_t* cr, double w, double h, const Params&) {
 }
 
 void drawScratchOut(cairo_t* cr, double w, double h, const Params&) {
-    // A hand's back-and-forth scribble across the box.
+    // A hand's quick zigzag over the box, its turns a little uneven.
     double lw = std::clamp(std::min(w, h) * 0.05, 1.5, 4.0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    const int strokes = 9;
+    const int turns = 11;
+    const double jitter[] = {0.0, 0.03, -0.02, 0.04, 0.01, -0.03, 0.02, 0.0, -0.02, 0.03, 0.01, -0.01};
     double m = lw * 1.5;
-    cairo_move_to(cr, m, h * 0.2);
-    for (int i = 0; i < strokes; ++i) {
-        double t = (i + 1.0) / strokes;
-        double x = i % 2 == 0 ? w - m - (i % 3) * w * 0.03 : m + (i % 3) * w * 0.04;
-        double y = h * 0.12 + (h * 0.78) * t;
-        cairo_curve_to(cr, w * 0.5, y - h * 0.12, w * 0.5, y - h * 0.05, x, y);
+    for (int i = 0; i <= turns; ++i) {
+        double x = (i % 2 == 0 ? m : w - m) + jitter[i] * w;
+        double y = m + (h - 2 * m) * i / turns + (i % 2 == 0 ? 0 : -h * 0.06);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, std::clamp(y, m, h - m));
     }
     strokeWith(cr, ink::line, lw);
     cairo_new_path(cr);

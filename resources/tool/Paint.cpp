@@ -116,6 +116,33 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
     cairo_close_path(cr);
 }
 
+static thread_local int missingGlyphs = 0;
+
+int takeMissingGlyphs() {
+    int n = missingGlyphs;
+    missingGlyphs = 0;
+    return n;
+}
+
+std::vector<std::string> missingFonts() {
+    std::vector<std::string> missing;
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
+    for (const char* family : {kSans, kHand, kIcons}) {
+        PangoFontDescription* wanted = pango_font_description_from_string(family);
+        PangoFont* font = pango_font_map_load_font(map, context, wanted);
+        PangoFontDescription* got = font ? pango_font_describe(font) : nullptr;
+        const char* name = got ? pango_font_description_get_family(got) : nullptr;
+        if (!name || g_ascii_strcasecmp(name, family) != 0) missing.push_back(family);
+        if (got) pango_font_description_free(got);
+        if (font) g_object_unref(font);
+        pango_font_description_free(wanted);
+    }
+    g_object_unref(context);
+    g_object_unref(map);
+    return missing;
+}
+
 static PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const Text& style, double w) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -143,6 +170,7 @@ static PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const Text&
                            : style.align == Align::Right ? PANGO_ALIGN_RIGHT
                                                          : PANGO_ALIGN_CENTER;
     pango_layout_set_alignment(layout, align);
+    missingGlyphs += pango_layout_get_unknown_glyphs_count(layout);
     return layout;
 }
 

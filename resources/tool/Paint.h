@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -70,6 +71,12 @@ void measureText(cairo_t* cr, const std::string& text, const Text& style, double
 // Adds the outline of the text to the current path instead of filling it.
 void textPath(cairo_t* cr, const std::string& text, const Text& style, double x, double y, double w,
               double h);
+
+// Glyphs the fonts lacked in text drawn on this thread since the last call; drawing them would
+// show a fallback face or an empty box.
+int takeMissingGlyphs();
+// The families that are not installed (fontconfig would silently substitute another face).
+std::vector<std::string> missingFonts();
 
 // Smooth value noise in [0, 1], repeatable for a seed.
 double noise(double x, double y, int seed);

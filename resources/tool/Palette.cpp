@@ -333,7 +333,7 @@ void palSegmented(cairo_t* cr, double w, double h, const Params&) {
     cairo_new_path(cr);
     for (int i = 1; i < 3; ++i) line(cr, x + i * sw, y, x + i * sw, y + bh, ink::line, 1);
     const char* items[] = {"One", "Two", "Three"};
-    for (int i = 0; i < 3; ++i) label(cr, items[i], 8, x + i * sw, y, sw, bh, Align::Center, i == 0);
+    for (int i = 0; i < 3; ++i) label(cr, items[i], 7.5, x + i * sw, y, sw, bh, Align::Center, i == 0);
 }
 
 void palSlider(cairo_t* cr, double w, double h, const Params& p) {

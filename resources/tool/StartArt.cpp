@@ -135,7 +135,10 @@ void drawLogo(cairo_t* cr, double w, double h, const Params&) {
         line(cr, mx + 5.5 * u, my + (4.6 + i) * u, mx + 7.3 * u, my + (4.6 + i) * u, chalk, u * 0.3);
     // The name.
     double tx = mx + s + 24;
-    Text t{kSans, h * 0.52, true, false, hex(0x000000, 0.45), Align::Left};
+    Text t{kSans, 100, true, false, hex(0x000000, 0.45), Align::Left};
+    double tw = 0, th = 0;
+    measureText(cr, "Wiremark", t, tw, th);
+    t.size = std::min(h * 0.55, t.size * (w - tx - 12) / tw);
     drawText(cr, "Wiremark", t, tx + 3, 4, w - tx, h);
     t.color = hex(0xffffff);
     drawText(cr, "Wiremark", t, tx, 0, w - tx, h);

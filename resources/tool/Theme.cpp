@@ -211,10 +211,10 @@ void drawPageDispenser(cairo_t* cr, double w, double h, const Params& p) {
     }
     Text plus{kSans, 22, true, false, l.wood ? hex(0x93602f) : hex(0x4a6a8a)};
     drawText(cr, "+", plus, 8, 6, 26, 28);
-    Text t{kSans, 13, true, false, l.labelShadow};
-    drawText(cr, "New Page", t, 42, l.wood ? -1 : 1, w - 46, h);
+    Text t{kSans, 12, true, false, l.labelShadow};
+    drawText(cr, "New Page", t, 40, l.wood ? -1 : 1, w - 46, h);
     t.color = l.label;
-    drawText(cr, "New Page", t, 42, 0, w - 46, h);
+    drawText(cr, "New Page", t, 40, 0, w - 46, h);
 }
 
 }  // namespace art

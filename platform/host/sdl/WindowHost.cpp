@@ -52,6 +52,7 @@ class Host {
     bool fitWindowToScreen();
     void handleEvent(const SDL_Event& e);
     void mouseDown(const SDL_MouseButtonEvent& b);
+    std::pair<Point, std::optional<Point>> fingersAt(Point p) const;
     void mouseMoved(const SDL_MouseMotionEvent& m);
     void mouseUp(const SDL_MouseButtonEvent& b);
     void wheelPinch(float direction);
@@ -196,47 +197,32 @@ void Host::mouseDown(const SDL_MouseButtonEvent& b) {
     }
 }
 
-void Host::mouseMoved(const SDL_MouseMotionEvent& m) {
-    if (gesture_ == MouseGesture::None) return;
-    Point p{static_cast<float>(m.x), static_cast<float>(m.y)};
+// Where the fingers are for the pointer at p in the current mouse gesture.
+std::pair<Point, std::optional<Point>> Host::fingersAt(Point p) const {
     switch (gesture_) {
-        case MouseGesture::OneFinger:
-            sendFingers(TouchPhase::Moved, p, std::nullopt);
-            break;
         case MouseGesture::Pan:
-            sendFingers(TouchPhase::Moved, p, Point{p.x + kFingerSpread, p.y});
-            break;
+            return {p, Point{p.x + kFingerSpread, p.y}};
         case MouseGesture::Pinch: {
             // Dragging up spreads the fingers, dragging down brings them together.
             float spread = std::max(4.0f, kFingerSpread + (pressPoint_.y - p.y) * 2);
-            sendFingers(TouchPhase::Moved, Point{pressPoint_.x - spread / 2, pressPoint_.y},
-                        Point{pressPoint_.x + spread / 2, pressPoint_.y});
-            break;
+            return {Point{pressPoint_.x - spread / 2, pressPoint_.y},
+                    Point{pressPoint_.x + spread / 2, pressPoint_.y}};
         }
-        case MouseGesture::None:
-            break;
+        default:
+            return {p, std::nullopt};
     }
+}
+
+void Host::mouseMoved(const SDL_MouseMotionEvent& m) {
+    if (gesture_ == MouseGesture::None) return;
+    auto [first, second] = fingersAt(Point{static_cast<float>(m.x), static_cast<float>(m.y)});
+    sendFingers(TouchPhase::Moved, first, second);
 }
 
 void Host::mouseUp(const SDL_MouseButtonEvent& b) {
     if (b.button != SDL_BUTTON_LEFT || gesture_ == MouseGesture::None) return;
-    Point p{static_cast<float>(b.x), static_cast<float>(b.y)};
-    switch (gesture_) {
-        case MouseGesture::OneFinger:
-            sendFingers(TouchPhase::Ended, p, std::nullopt, std::max<int>(1, b.clicks));
-            break;
-        case MouseGesture::Pan:
-            sendFingers(TouchPhase::Ended, p, Point{p.x + kFingerSpread, p.y});
-            break;
-        case MouseGesture::Pinch: {
-            float spread = std::max(4.0f, kFingerSpread + (pressPoint_.y - p.y) * 2);
-            sendFingers(TouchPhase::Ended, Point{pressPoint_.x - spread / 2, pressPoint_.y},
-                        Point{pressPoint_.x + spread / 2, pressPoint_.y});
-            break;
-        }
-        case MouseGesture::None:
-            break;
-    }
+    auto [first, second] = fingersAt(Point{static_cast<float>(b.x), static_cast<float>(b.y)});
+    sendFingers(TouchPhase::Ended, first, second, second ? 1 : std::max<int>(1, b.clicks));
     gesture_ = MouseGesture::None;
 }
 

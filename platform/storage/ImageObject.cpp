@@ -1,0 +1,74 @@
+#include "platform/storage/ImageObject.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/storage/Coder.h"
+#include "platform/storage/Decoder.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kKey = "UIImage";
+
+struct Remembered {
+    std::weak_ptr<const Image> image;
+    std::shared_ptr<const ImageObject::Bytes> png;
+};
+
+std::unordered_map<const Image*, Remembered>& remembered() {
+    static std::unordered_map<const Image*, Remembered> table;
+    return table;
+}
+
+void remember(const ImagePtr& image, std::shared_ptr<const ImageObject::Bytes> png) {
+    auto& table = remembered();
+    // Forget images that have gone, now and then, so the table stays as large as what lives.
+    static std::size_t sweepAt = 64;
+    if (table.size() >= sweepAt) {
+        for (auto it = table.begin(); it != table.end();)
+            it = it->second.image.expired() ? table.erase(it) : ++it;
+        sweepAt = std::max<std::size_t>(64, table.size() * 2);
+    }
+    table[image.get()] = Remembered{image, std::move(png)};
+}
+
+// Width times height from the PNG header; -1 when there is no readable header.
+std::int64_t pixelCount(const ImageObject::Bytes& png) {
+    if (png.size() < 24) return -1;
+    auto be32 = [&](std::size_t at) {
+        return (std::int64_t{png[at]} << 24) | (std::int64_t{png[at + 1]} << 16) |
+               (std::int64_t{png[at + 2]} << 8) | std::int64_t{png[at + 3]};
+    };
+    return be32(16) * be32(20);
+}
+
+}  // namespace
+
+std::shared_ptr<const ImageObject::Bytes> ImageObject::pngFor(const ImagePtr& image) {
+    if (!image) return std::make_shared<const Bytes>();
+    auto& table = remembered();
+    if (auto it = table.find(image.get()); it != table.end() && it->second.image.lock() == image)
+        return it->second.png;
+    auto png = std::make_shared<const Bytes>(image->pngData());
+    remember(image, png);
+    return png;
+}
+
+std::shared_ptr<Codable> ImageObject::decode(Decoder& decoder) {
+    auto object = std::make_shared<ImageObject>();
+    auto data = decoder.decodeDataForKey(kKey);
+    if (!data) return object;
+    auto png = std::make_shared<const Bytes>(std::move(*data));
+    object->png = png;
+    const std::int64_t pixels = pixelCount(*png);
+    if (pixels < 0 || pixels > kMaxPixelCount) return object;
+    object->image = Image::fromPNG(*png);
+    if (object->image) remember(object->image, png);
+    return object;
+}
+
+void ImageObject::encodeWithCoder(Coder& coder) const { coder.encodeData(png ? *png : *pngFor(image), kKey); }
+
+}  // namespace ui
