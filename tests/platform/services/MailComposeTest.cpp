@@ -183,7 +183,8 @@ TEST_F(MailComposeTest, SubjectsAndBodiesOfAnyTextComeBackAsWritten) {
          "line one\r\nline two\r\n"},
         {std::string(120, 'x'), std::string(300, '=')},
         {"Café – Seite 1", "tab\tin the middle and at the end\t\nspace at the end \n"},
-        {"🙂🙃😀 emoji all the way 🙂🙃😀🙂🙃😀🙂🙃😀🙂🙃😀🙂🙃😀🙂🙃😀 "
+        {"🙂🙃😀 emoji all the way "
+         "🙂🙃😀🙂🙃😀🙂🙃😀🙂🙃😀🙂🙃😀🙂🙃😀 "
          "and "
          "more",
          "🙂 " + std::string(80, 'y') + "🙂"},
