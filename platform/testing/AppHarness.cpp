@@ -7,6 +7,8 @@
 #include "platform/base/Exception.h"
 #include "platform/base/RunLoop.h"
 #include "platform/services/RatePrompt.h"
+#include "platform/storage/AppFolders.h"
+#include "platform/storage/Settings.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/views/ActionSheet.h"
 #include "platform/views/AlertView.h"
@@ -23,6 +25,7 @@ AppHarness::AppHarness() {
     if (!mkdtemp(pattern.data())) throw Exception("AppHarness", "cannot make a temporary app home");
     home_ = pattern;
     setenv("WIREMARK_HOME", home_.c_str(), 1);
+    resetStorage();
     wasVirtual_ = RunLoop::main().isVirtual();
     clearState();
     RunLoop::main().useVirtualClock();
@@ -37,8 +40,16 @@ AppHarness::~AppHarness() {
     } else {
         unsetenv("WIREMARK_HOME");
     }
+    resetStorage();
     std::error_code ec;
     std::filesystem::remove_all(home_, ec);
+}
+
+void AppHarness::resetStorage() {
+    // The storage classes keep what they read of the environment; the home has just changed.
+    AppFolders::reset();
+    Settings::reset();
+    UserDefaults::resetStandard();
 }
 
 void AppHarness::clearState() {
