@@ -12,6 +12,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/graphics/Image.h"
+#include "platform/views/PopoverAnchor.h"
 
 namespace ui {
 
@@ -46,7 +47,7 @@ enum class BarButtonSystemItem {
     Redo = 22,
 };
 
-class BarButtonItem : public std::enable_shared_from_this<BarButtonItem> {
+class BarButtonItem : public PopoverAnchor, public std::enable_shared_from_this<BarButtonItem> {
   public:
     using Action = std::function<void(BarButtonItem& sender)>;
 
@@ -79,8 +80,8 @@ class BarButtonItem : public std::enable_shared_from_this<BarButtonItem> {
     std::shared_ptr<View> view() const;
     // Where a popover shown from the item points: the bar the item stands in (nullptr when it is
     // on none) and the item's rectangle in the bar's bounds.
-    View* anchorView() const;
-    Rect anchorRect() const;
+    View* anchorView() const override;
+    Rect anchorRect() const override;
 
   private:
     friend class Toolbar;

@@ -125,13 +125,18 @@ void ScrollViewPanRecognizer::touchesMoved(const TouchSet& touches, const Event&
         fail();
         return;
     }
-    // The content never gets a touch that was still held back: recognizing drops it quietly.
-    held_ = false;
-    if (releaseTask_) RunLoop::main().cancel(releaseTask_);
-    releaseTask_ = 0;
-    t->deliversToView = true;
     auto keep = weak_from_this().lock();
     setState(GestureRecognizerState::Began);
+    // Refused (another recognizer is under way): the content has the touch.
+    if (state() != GestureRecognizerState::Began) return;
+    // The content never gets a touch that was still held back: recognizing drops it quietly.
+    if (held_) {
+        held_ = false;
+        t->deliversToView = true;
+        t->cancelledInView = true;
+    }
+    if (releaseTask_) RunLoop::main().cancel(releaseTask_);
+    releaseTask_ = 0;
     // From here the content follows the finger, less the hysteresis, so it does not jump.
     start_ = start_ + Point{d.x * kHysteresis / length(d), d.y * kHysteresis / length(d)};
     sv->dragBegan();
@@ -169,6 +174,14 @@ void ScrollViewPanRecognizer::touchesCancelled(const TouchSet& touches, const Ev
     setState(GestureRecognizerState::Cancelled);
     if (dragging) {
         if (ScrollView* sv = scrollView()) sv->dragEnded({});
+    }
+}
+
+void ScrollViewPanRecognizer::stateDidChange(GestureRecognizerState previous) {
+    (void)previous;
+    if (held_ &&
+        (state() == GestureRecognizerState::Failed || state() == GestureRecognizerState::Cancelled)) {
+        release();
     }
 }
 

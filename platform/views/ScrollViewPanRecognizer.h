@@ -1,19 +1,21 @@
 #pragma once
 // The one-finger drag of a scroll view, and the short hold-back of the content's touches that
 // lets a quick drag scroll without the content seeing the touch (see ScrollView.h). A scroll
-// view makes and attaches its own.
+// view makes and attaches its own. Like every recognizer it excludes the others that share its
+// touch unless their delegates allow both: a drag cannot begin while, say, a long press of an
+// ancestor is under way, and once it has begun such a long press fails.
 
 #include <deque>
 #include <utility>
 
 #include "platform/base/RunLoop.h"
-#include "platform/views/GestureRecognizerBase.h"
+#include "platform/gestures/GestureRecognizer.h"
 
 namespace ui {
 
 class ScrollView;
 
-class ScrollViewPanRecognizer : public GestureRecognizerBase {
+class ScrollViewPanRecognizer : public GestureRecognizer {
   public:
     // How far the finger goes before a drag begins.
     static constexpr float kHysteresis = 10;
@@ -34,6 +36,9 @@ class ScrollViewPanRecognizer : public GestureRecognizerBase {
     void reset() override;
 
   private:
+    // Another recognizer that begins may make this one fail: the held touch goes to the content.
+    void stateDidChange(GestureRecognizerState previous) override;
+
     ScrollView* scrollView() const;
     TouchPtr tracked(const TouchSet& touches) const;
     // The finger's place in the scroll view's coordinates as they were when it came down, so

@@ -1,3 +1,4 @@
+#include "platform/gestures/LongPressGestureRecognizer.h"
 #include "platform/views/Button.h"
 #include "platform/views/ScrollView.h"
 #include "tests/platform/views/controls/ControlsFixture.h"
@@ -214,4 +215,32 @@ TEST_F(ScrollDrags, OffsetsFromCode) {
     EXPECT_EQ(scroll->contentOffset(), (Point{0, 1715 - 604}));
     // The content moves in the window with the offset.
     EXPECT_EQ(item->convertPointTo({0, 0}, nullptr), (Point{10, 70 + 25 - (1715 - 604)}));
+}
+
+TEST_F(ScrollDrags, ALongPressOfAnAncestorAndADragExcludeEachOther) {
+    // As the editor's controller has one on its view: a quarter-second press, no cancelling.
+    std::vector<ui::GestureRecognizerState> presses;
+    auto press = std::make_shared<ui::LongPressGestureRecognizer>(
+        [&](ui::GestureRecognizer* r) { presses.push_back(r->state()); });
+    press->minimumPressDuration = 0.25;
+    press->cancelsTouchesInView = false;
+    window->addGestureRecognizer(press);
+
+    // Held first: the press begins, and the drag that follows does not scroll.
+    slowDrag({50, 120}, {50, 400}, 10, 0.3);
+    EXPECT_EQ(scroll->contentOffset(), (Point{0, 0}));
+    EXPECT_EQ(presses.front(), ui::GestureRecognizerState::Began);
+    EXPECT_EQ(content.front(), "item:began");
+    EXPECT_EQ(content.back(), "item:ended");
+
+    // Dragged first: the content scrolls, and holding still afterwards presses nothing.
+    presses.clear();
+    content.clear();
+    touches.down(0, {120, 500});
+    touches.wait(0.02);
+    touches.move(0, {120, 300});
+    touches.wait(0.5);
+    touches.up(0, {120, 300});
+    EXPECT_EQ(scroll->contentOffset(), (Point{0, 190}));
+    EXPECT_TRUE(presses.empty());
 }

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "platform/views/Application.h"
+#include "platform/views/PopoverController.h"
 #include "platform/views/TextField.h"
+#include "platform/views/ViewController.h"
 #include "tests/platform/views/controls/ControlsFixture.h"
 
 using controls_test::ControlsFixture;
@@ -169,4 +173,26 @@ TEST_F(TextFieldEditing, TraitsAreKeptAsSet) {
     harness.typeText("abc");  // the tablet's number pad has letters too
     EXPECT_EQ(field->text(), "abc");
     EXPECT_EQ(popover->viewWithTag(100), field);
+}
+
+TEST_F(TextFieldEditing, ATouchOutsideItsPopoverEndsTheFieldsEditing) {
+    auto panel = std::make_shared<ui::ViewController>();
+    auto inPanel = std::make_shared<ui::TextField>(ui::Rect{60, 10, 220, 28});
+    auto panelDelegate = std::make_shared<FieldDelegate>();
+    inPanel->delegate = panelDelegate;
+    inPanel->setText("12");
+    panel->view()->addSubview(inPanel);
+    auto popover = std::make_shared<ui::PopoverController>(panel);
+    popover->setPopoverContentSize({300, 284}, false);
+    popover->presentPopoverFromRect({600, 0, 40, 44}, window.get(), ui::PopoverArrowDirectionUp, false);
+    ASSERT_TRUE(popover->isPopoverVisible());
+    touches.tap(inPanel->convertRectTo(inPanel->bounds(), nullptr).center());
+    ASSERT_TRUE(inPanel->isEditing());
+    harness.typeText("100");
+    touches.tap({20, 700});
+    harness.runFor(0.5);
+    EXPECT_FALSE(popover->isPopoverVisible());
+    EXPECT_FALSE(inPanel->isEditing());
+    EXPECT_EQ(std::count(panelDelegate->log.begin(), panelDelegate->log.end(), "didEnd:100"), 1);
+    EXPECT_EQ(first(), nullptr);
 }

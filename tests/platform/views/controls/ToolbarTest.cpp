@@ -1,5 +1,7 @@
+#include "platform/views/PopoverController.h"
 #include "platform/views/Toolbar.h"
 #include "platform/views/ToolbarButton.h"
+#include "platform/views/ViewController.h"
 #include "tests/platform/views/controls/ControlsFixture.h"
 
 using controls_test::ControlsFixture;
@@ -98,4 +100,22 @@ TEST_F(ToolbarItems, CustomViewsKeepTheirSizeAndTouchesThatMissStopAtTheBar) {
     EXPECT_NEAR(frameOf(item).midX(), 512, 8);
     EXPECT_EQ(item->view(), label);
     EXPECT_EQ(window->hitTest({900, 20}), bar.get());
+}
+
+TEST_F(ToolbarItems, APopoverShownFromAnItemPointsAtIt) {
+    auto tools = button("Tools");
+    auto flex = std::make_shared<BarButtonItem>(BarButtonSystemItem::FlexibleSpace);
+    bar->setItems({flex, tools});
+    auto content = std::make_shared<ui::ViewController>();
+    content->contentSizeForViewInPopover = {200, 282};
+    auto popover = std::make_shared<ui::PopoverController>(content);
+    popover->presentPopoverFromBarButtonItem(*tools, ui::PopoverArrowDirectionUp, false);
+    ASSERT_TRUE(popover->isPopoverVisible());
+    // The popover hangs below the item, its arrow under the item's middle.
+    ui::Rect item = tools->view()->convertRectTo(tools->view()->bounds(), nullptr);
+    ui::Rect shown = content->view()->convertRectTo(content->view()->bounds(), nullptr);
+    EXPECT_GE(shown.minY(), item.maxY());
+    EXPECT_LE(shown.minX(), item.midX());
+    EXPECT_GE(shown.maxX(), item.midX() - 1);
+    popover->dismissPopoverAnimated(false);
 }
