@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/views/TableView.h"
+#include "platform/views/TableViewController.h"
 #include "tests/platform/views/controls/ControlsFixture.h"
 
 using controls_test::ControlsFixture;
@@ -167,4 +168,42 @@ TEST_F(TableRows, ScrollingToARowPutsItWhereAsked) {
     table->scrollToRowAtIndexPath({1, 39}, ui::TableViewScrollPosition::Top, true);
     EXPECT_EQ(table->contentOffset().y, table->contentSize().height - h);  // no further than the end
     EXPECT_EQ(textAt({1, 39}), "1.39");
+}
+
+namespace {
+
+// A list shown in a popover, as the project list is.
+struct ProjectList : ui::TableViewController {
+    std::vector<std::string> names{"Plan", "Roadmap"};
+    std::vector<std::string> chosen;
+    int tableViewNumberOfRowsInSection(ui::TableView&, int) override {
+        return static_cast<int>(names.size());
+    }
+    ui::TableViewCellPtr tableViewCellForRowAtIndexPath(ui::TableView& table, IndexPath ip) override {
+        auto cell = table.dequeueReusableCellWithIdentifier("Cell");
+        if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "Cell");
+        cell->textLabel()->setText(names[static_cast<size_t>(ip.row)]);
+        return cell;
+    }
+    void tableViewDidSelectRowAtIndexPath(ui::TableView&, IndexPath ip) override {
+        chosen.push_back(names[static_cast<size_t>(ip.row)]);
+    }
+};
+
+}  // namespace
+
+TEST_F(TableRows, ATableViewControllerFeedsItsOwnTable) {
+    auto list = std::make_shared<ProjectList>();
+    auto view = list->view();
+    view->setFrame({600, 100, 300, 300});
+    window->addSubview(view);
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 2);
+    touches.tap({700, 100 + 44 + 22});
+    EXPECT_EQ(list->chosen, (std::vector<std::string>{"Roadmap"}));
+    list->names.push_back("Sketches");
+    list->tableView()->reloadData();
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 3);
+    // Shown again, it comes without the old selection.
+    list->viewWillAppear(false);
+    EXPECT_EQ(list->tableView()->indexPathForSelectedRow(), std::nullopt);
 }
