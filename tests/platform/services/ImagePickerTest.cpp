@@ -193,7 +193,7 @@ TEST_F(ImagePickerTest, APhotoStoredSidewaysIsHandedOnUpright) {
 TEST_F(ImagePickerTest, ManyPicturesArePagedAndEachPageHandsOnItsOwn) {
     // 30 pictures, told apart by their widths; a 320 x 480 chooser holds 4 x 4.
     for (int i = 0; i < 30; ++i) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "p%02d.png", i);
         writePicture(name, ui::Image::filled({static_cast<float>(10 + i), 10}, ui::Color::red())->pngData());
     }
