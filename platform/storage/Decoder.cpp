@@ -122,6 +122,12 @@ std::shared_ptr<Codable> Decoder::decodeObjectForKey(const std::string& key) {
     return unarchiver_.objectForUid(uid);
 }
 
+std::shared_ptr<Codable> Decoder::decodeObjectIfReferenceForKey(const std::string& key) {
+    plist_t node = static_cast<plist_t>(item(key));
+    if (!node || plist_get_node_type(node) != PLIST_UID) return nullptr;
+    return decodeObjectForKey(key);
+}
+
 std::optional<std::string> Decoder::decodeStringForKey(const std::string& key) {
     auto s = decodeObjectForKey<StringObject>(key);
     if (!s) return std::nullopt;
