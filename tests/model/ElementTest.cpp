@@ -65,9 +65,12 @@ TEST_F(ElementTest, GetColorForReadsTheAreaAndTheIndex) {
         {1, 5, 0, 5, std::nullopt},        // no background: none
         {2, 5, 5, 0, std::nullopt},        // no border: none
         {7, 0, 0, 13, rgb(0xFF0000)},      // any other area reads the border
-        {-1, 0, 0, 38, rgb(0x0000FF)},      {0, 51, 0, 0, ui::Color::black()},  // out of the table: black,
-                                                                                // not none
-        {1, 0, 100, 0, ui::Color::black()}, {2, 0, 0, -3, ui::Color::black()}, {1, 0, 26, 0, rgb(0x99FFCC)},
+        {-1, 0, 0, 38, rgb(0x0000FF)},
+        {0, 51, 0, 0, ui::Color::black()},  // out of the table: black,
+                                            // not none
+        {1, 0, 100, 0, ui::Color::black()},
+        {2, 0, 0, -3, ui::Color::black()},
+        {1, 0, 26, 0, rgb(0x99FFCC)},
     };
     for (const auto& c : cases) {
         Element e;
