@@ -74,7 +74,11 @@ void expectSameFields(const Element& a, const Element& b) {
     }
     auto pa = dynamic_cast<const PlainElement*>(&a);
     auto pb = dynamic_cast<const PlainElement*>(&b);
-    if (pa && pb) EXPECT_EQ(pa->extraValues.size(), pb->extraValues.size());
+    if (pa && pb) {
+        ASSERT_EQ(pa->extraValues.size(), pb->extraValues.size());
+        for (std::size_t i = 0; i < pa->extraValues.size(); ++i)
+            EXPECT_EQ(pa->extraValues[i].first, pb->extraValues[i].first);
+    }
 }
 
 // Three pages: plain elements of several classes, groups three deep, an image element with its
@@ -509,9 +513,11 @@ TEST_F(ProjectArchiveTest, HostileFilesAreRefused) {
     EXPECT_EQ(readFixture("ok_twenty_pages.Wiremark")->pages.size(), 20u);
     auto deep = readFixture("ok_deep_groups.Wiremark");
     int depth = 0;
-    for (ElementPtr e = deep->pages[0]->elements[0]; auto g = std::dynamic_pointer_cast<GroupedElement>(e);
-         e = g->elementsInGroup[0])
+    ElementPtr e = deep->pages[0]->elements[0];
+    while (auto g = std::dynamic_pointer_cast<GroupedElement>(e)) {
         ++depth;
+        e = g->elementsInGroup.at(0);
+    }
     EXPECT_EQ(depth, 32);
 }
 
