@@ -20,8 +20,9 @@ class FailingDrawView : public ui::View {
     void drawRect(ui::GraphicsContext&, ui::Rect) override { throw ui::Exception("Draw", "cannot draw"); }
 };
 
-// Stored as "ButtonElem". Its text says how it fails: "bad" fails every constructView; "flaky"
-// builds once a piece that fails to draw, then fails every later constructView.
+// Stored as "ButtonElem". Its text says how it fails: "bad" fails every constructView; "draw"
+// builds a piece that fails to draw; "flaky" builds that piece once, then fails every later
+// constructView.
 class ProbeElem : public Element {
   public:
     std::shared_ptr<ui::View> piece;
@@ -30,12 +31,13 @@ class ProbeElem : public Element {
     void constructView() override {
         ++constructions;
         if (text == "bad") throw ui::Exception("ProbeElem", "cannot build");
-        if (text == "flaky") {
-            if (constructions > 1) throw ui::Exception("ProbeElem", "cannot build again");
+        if (text == "flaky" && constructions > 1) throw ui::Exception("ProbeElem", "cannot build again");
+        if (text == "flaky" || text == "draw") {
             piece = std::make_shared<FailingDrawView>();
             piece->setFrame({0, 0, 10, 10});
             elementView->addSubview(piece);
         }
+        resize();
     }
     void destroyView() override {
         if (piece) piece->removeFromSuperview();
