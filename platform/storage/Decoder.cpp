@@ -189,9 +189,7 @@ ArchiveValue valueOf(plist_t node, const ObjectForUid& object) {
         }
         case PLIST_ARRAY: {
             ArchiveValue::Array array;
-            for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i) {
-                array.push_back(valueOf(plist_array_get_item(node, i), object));
-            }
+            for (plist_t item : arrayItems(node)) array.push_back(valueOf(item, object));
             return ArchiveValue{std::move(array)};
         }
         case PLIST_DICT: {
@@ -225,10 +223,9 @@ std::vector<std::shared_ptr<Codable>> Decoder::decodeReferenceListForKey(const s
     plist_t node = static_cast<plist_t>(item(key));
     if (!node) return out;
     if (plist_get_node_type(node) != PLIST_ARRAY) fail(key + " is not a list of references");
-    const std::uint32_t n = plist_array_get_size(node);
-    out.reserve(n);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        plist_t ref = plist_array_get_item(node, i);
+    const std::vector<plist_t> items = arrayItems(node);
+    out.reserve(items.size());
+    for (plist_t ref : items) {
         if (plist_get_node_type(ref) != PLIST_UID) fail(key + " holds a value that is not a reference");
         std::uint64_t uid = 0;
         plist_get_uid_val(ref, &uid);
