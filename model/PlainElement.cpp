@@ -1,6 +1,6 @@
 #include "model/PlainElement.h"
 
-#include <set>
+#include <unordered_set>
 
 #include "platform/storage/ArrayObject.h"
 #include "platform/storage/Coder.h"
@@ -11,8 +11,8 @@ namespace wm {
 
 namespace {
 
-const std::set<std::string>& baseKeys() {
-    static const std::set<std::string> keys = {
+bool isBaseKey(const std::string& key) {
+    static const std::unordered_set<std::string> keys = {
         "elementPositionXKey",
         "elementPositionYKey",
         "elementSizeWKey",
@@ -30,7 +30,7 @@ const std::set<std::string>& baseKeys() {
         "elementBGColorKey",
         "elementLinkPageKey",
     };
-    return keys;
+    return keys.count(key) != 0;
 }
 
 ui::ArchiveValue cloneValue(const ui::ArchiveValue& value);
@@ -101,7 +101,7 @@ void PlainElement::initWithCoder(ui::Decoder& decoder) {
     Element::initWithCoder(decoder);
     extraValues.clear();
     for (const auto& key : decoder.allKeys()) {
-        if (baseKeys().count(key)) continue;
+        if (isBaseKey(key)) continue;
         if (auto value = decoder.decodeValueForKey(key)) extraValues.emplace_back(key, std::move(*value));
     }
 }

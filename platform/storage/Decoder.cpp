@@ -1,5 +1,6 @@
 #include "platform/storage/Decoder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -55,6 +56,11 @@ std::string stringOf(plist_t node) {
 }  // namespace
 
 void* Decoder::item(const std::string& key) const {
+    // Almost every key is plain ASCII and needs no escaping or repair.
+    const bool plain = !key.empty() && key[0] != '$' && std::all_of(key.begin(), key.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    });
+    if (plain) return plist_dict_get_item(static_cast<plist_t>(dict_), key.c_str());
     return plist_dict_get_item(static_cast<plist_t>(dict_), escapedKey(key).c_str());
 }
 
