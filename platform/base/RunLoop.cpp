@@ -1,7 +1,6 @@
 #include "platform/base/RunLoop.h"
 
 #include <chrono>
-#include <thread>
 
 namespace ui {
 
@@ -38,6 +37,30 @@ RunLoop::TaskId RunLoop::performAfterDelay(double seconds, std::function<void()>
     return id;
 }
 
+void RunLoop::postFromAnyThread(std::function<void()> task) {
+    if (!task) return;
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        posted_.push_back(std::move(task));
+    }
+    postedSignal_.notify_all();
+}
+
+void RunLoop::takePosted() {
+    std::vector<std::function<void()>> taken;
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        taken.swap(posted_);
+    }
+    for (auto& task : taken) performAfterDelay(0, std::move(task));
+}
+
+void RunLoop::sleepUnlessPosted(double seconds) {
+    if (seconds <= 0) return;
+    std::unique_lock<std::mutex> lock(postedMutex_);
+    postedSignal_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return !posted_.empty(); });
+}
+
 bool RunLoop::cancel(TaskId id) {
     for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
         if (it->second.id == id) {
@@ -59,6 +82,11 @@ void RunLoop::clear() {
     // Destroy the captures outside the map: a capture's destructor may schedule or cancel calls.
     auto old = std::move(tasks_);
     tasks_.clear();
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        posted.swap(posted_);
+    }
     old.clear();
 }
 
@@ -79,6 +107,7 @@ bool RunLoop::runNextDueBy(double limit) {
 }
 
 size_t RunLoop::runDue() {
+    takePosted();
     size_t n = 0;
     while (runNextDueBy(now())) ++n;
     return n;
@@ -87,6 +116,7 @@ size_t RunLoop::runDue() {
 void RunLoop::runFor(double seconds) {
     double target = now() + (seconds > 0 ? seconds : 0);
     if (virtualClock_) {
+        takePosted();
         while (runNextDueBy(target)) {
         }
         if (virtualClock_->now() < target) virtualClock_->set(target);
@@ -98,12 +128,13 @@ void RunLoop::runFor(double seconds) {
         if (t >= target) return;
         double wake = target;
         if (auto next = nextDueTime(); next && *next < wake) wake = *next;
-        std::this_thread::sleep_for(std::chrono::duration<double>(wake - t));
+        sleepUnlessPosted(wake - t);
     }
 }
 
 void RunLoop::runUntilIdle(double limitSeconds) {
     double limit = now() + limitSeconds;
+    takePosted();
     if (virtualClock_) {
         while (runNextDueBy(limit)) {
         }
@@ -114,7 +145,7 @@ void RunLoop::runUntilIdle(double limitSeconds) {
         auto next = nextDueTime();
         if (!next) return;
         double wait = *next - now();
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        sleepUnlessPosted(wait);
     }
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 // The main thread's run loop: deferred calls and animation completions in due-time order, first
 // scheduled first for equal times. The clock is injected: tests use a virtual clock that only
-// moves when they run the loop for some time; the window host uses real time.
+// moves when they run the loop for some time; the window host uses real time. Only the main
+// thread runs the loop; other threads hand it work with postFromAnyThread.
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -51,6 +55,10 @@ class RunLoop {
     // alive what it captures until it has run or is cancelled. `owner`, when given, lets
     // cancelAll drop every call made on its behalf.
     TaskId performAfterDelay(double seconds, std::function<void()> task, const void* owner = nullptr);
+    // The one call that is safe from any thread: `task` runs on this loop at a turn after the
+    // loop next looks at its inbox (runDue, runFor, runUntilIdle), in the order posted. A real
+    // clock's runFor wakes for it.
+    void postFromAnyThread(std::function<void()> task);
     bool cancel(TaskId id);
     void cancelAll(const void* owner);
     void clear();
@@ -80,11 +88,18 @@ class RunLoop {
     };
 
     bool runNextDueBy(double limit);
+    // Moves what other threads posted into the due-time queue, due now.
+    void takePosted();
+    // Sleeps on a real clock until `seconds` have passed or something is posted.
+    void sleepUnlessPosted(double seconds);
 
     std::shared_ptr<Clock> clock_ = std::make_shared<RealClock>();
     VirtualClock* virtualClock_ = nullptr;
     std::map<Key, Task> tasks_;
     std::uint64_t nextSeq_ = 1;
+    std::mutex postedMutex_;
+    std::condition_variable postedSignal_;
+    std::vector<std::function<void()>> posted_;
 };
 
 // Shorthand for RunLoop::main().performAfterDelay.

@@ -6,7 +6,15 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/RunLoop.h"
+#include "platform/services/RatePrompt.h"
+#include "platform/storage/AppFolders.h"
+#include "platform/storage/Settings.h"
+#include "platform/storage/UserDefaults.h"
+#include "platform/views/ActionSheet.h"
+#include "platform/views/AlertView.h"
 #include "platform/views/Animation.h"
+#include "platform/views/MenuController.h"
+#include "platform/views/OverlayStack.h"
 #include "platform/views/Screen.h"
 
 namespace ui::testing {
@@ -17,6 +25,7 @@ AppHarness::AppHarness() {
     if (!mkdtemp(pattern.data())) throw Exception("AppHarness", "cannot make a temporary app home");
     home_ = pattern;
     setenv("WIREMARK_HOME", home_.c_str(), 1);
+    resetStorage();
     wasVirtual_ = RunLoop::main().isVirtual();
     clearState();
     RunLoop::main().useVirtualClock();
@@ -31,15 +40,30 @@ AppHarness::~AppHarness() {
     } else {
         unsetenv("WIREMARK_HOME");
     }
+    resetStorage();
     std::error_code ec;
     std::filesystem::remove_all(home_, ec);
+}
+
+void AppHarness::resetStorage() {
+    // The storage classes keep what they read of the environment; the home has just changed.
+    AppFolders::reset();
+    Settings::reset();
+    UserDefaults::resetStandard();
 }
 
 void AppHarness::clearState() {
     // Pending calls first: they hold references to what the application is made of.
     RunLoop::main().clear();
     Animation::reset();
+    AlertView::discardAll();
+    ActionSheet::discardAll();
+    MenuController::resetShared();
+    OverlayStack::reset();
+    RatePrompt::resetShared();
     Application::resetShared();
+    // The next test's defaults are those of its own app home.
+    UserDefaults::resetStandard();
     RunLoop::main().clear();
     Screen::reset();
     Window::clearNeedsRedraw();

@@ -41,6 +41,7 @@ class AppHarness {
 
   private:
     static void clearState();
+    static void resetStorage();
 
     HeadlessHost host_;
     std::string home_;

@@ -35,7 +35,12 @@ class GestureRecognizerBase : public std::enable_shared_from_this<GestureRecogni
 
     GestureRecognizerState state() const { return state_; }
     // Subclasses move through the states with this; recognising may cancel the views' touches.
-    void setState(GestureRecognizerState state);
+    virtual void setState(GestureRecognizerState state);
+    // Asked when a touch lands inside its view, before it follows the touch.
+    virtual bool shouldReceiveTouch(const Touch& touch) {
+        (void)touch;
+        return true;
+    }
 
     View* view() const { return view_; }
     // The touches it is following, in the order they began.

@@ -25,6 +25,16 @@ void Responder::touchesCancelled(const TouchSet& touches, const Event& event) {
     if (auto next = retainedNextResponder()) next->touchesCancelled(touches, event);
 }
 
+bool Responder::canPerformAction(const std::string& action, const void* withSender) const {
+    Responder* next = nextResponder();
+    return next && next->canPerformAction(action, withSender);
+}
+
+bool Responder::performAction(const std::string& action, const void* withSender) {
+    auto next = retainedNextResponder();
+    return next && next->performAction(action, withSender);
+}
+
 bool Responder::isFirstResponder() const { return Application::shared().firstResponder() == this; }
 
 bool Responder::becomeFirstResponder() {

@@ -38,6 +38,12 @@ class Responder : public std::enable_shared_from_this<Responder> {
     virtual void deleteBackward() {}
     virtual void returnKey() {}
 
+    // Edit-menu actions, named as selectors ("copyElementMenuClick:"). The edit menu offers an item
+    // when the first responder can perform its action, and sends the action to it. By default a
+    // responder passes both on to the next responder. performAction is true when it was performed.
+    virtual bool canPerformAction(const std::string& action, const void* withSender) const;
+    virtual bool performAction(const std::string& action, const void* withSender);
+
   protected:
     // The next responder, held for the length of a call.
     std::shared_ptr<Responder> retainedNextResponder() const;

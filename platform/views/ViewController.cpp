@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/views/Application.h"
+#include "platform/views/OverlayStack.h"
 #include "platform/views/Screen.h"
 #include "platform/views/View.h"
 #include "platform/views/Window.h"
@@ -123,13 +124,14 @@ void ViewController::presentModalViewController(std::shared_ptr<ViewController> 
         modalDimmingView_ = std::make_shared<View>(screen);
         modalDimmingView_->setBackgroundColor(Color::white(0, 0.4f));
         modalDimmingView_->autoresizingMask = AutoresizingFlexibleWidth | AutoresizingFlexibleHeight;
-        window->addSubview(modalDimmingView_);
+        OverlayStack::add(*window, modalDimmingView_, OverlayLevel::Modal);
     }
     auto v = controller->view();
     controller->viewWillAppear(animated);
     if (!sheet) viewWillDisappear(animated);
     v->setFrame(modalFrame(controller->modalPresentationStyle, screen));
-    window->addSubview(v);
+    // Beneath any popover, menu or alert that is showing.
+    OverlayStack::add(*window, v, OverlayLevel::Modal);
     View::animate(animated ? kModalDuration : 0, {}, [self, controller, sheet, animated](bool) {
         controller->viewDidAppear(animated);
         if (!sheet) self->viewDidDisappear(animated);

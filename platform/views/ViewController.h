@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Geometry.h"
 #include "platform/views/Responder.h"
 
 namespace ui {
@@ -28,6 +29,8 @@ class ViewController : public Responder {
     std::string title;
     int interfaceOrientation = 1;
     ModalPresentationStyle modalPresentationStyle = ModalPresentationStyle::FullScreen;
+    // The size a popover gives this controller's view unless the popover's own size is set.
+    Size contentSizeForViewInPopover{320, 1100};
 
     // Loads the view on first use.
     std::shared_ptr<View> view();

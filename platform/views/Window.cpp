@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/base/Log.h"
+#include "platform/views/AlertView.h"
 #include "platform/views/Application.h"
 #include "platform/views/GestureRecognizerBase.h"
 #include "platform/views/Screen.h"
@@ -82,6 +83,8 @@ void Window::makeKeyAndVisible() {
     setHidden(false);
     Application& app = Application::shared();
     app.windowDidBecomeKey(self);
+    // Alerts raised before any window showed have waited for this.
+    AlertView::showWaitingAlerts();
     if (screen() != Screen::mainScreen()) return;
     if (rotateToInterfaceOrientation(app.deviceOrientation(), 0)) return;
     // The controller refuses the device's orientation: the interface stays in the controller's.
@@ -149,7 +152,7 @@ void Window::beginTouch(const TouchInput& input, double timestamp) {
     }
     for (View* v = hit; v; v = v->superview()) {
         for (const auto& r : v->gestureRecognizers()) {
-            if (r->enabled) t->gestureRecognizers.push_back(r);
+            if (r->enabled && r->shouldReceiveTouch(*t)) t->gestureRecognizers.push_back(r);
         }
     }
     t->deliversToView = hit != nullptr;

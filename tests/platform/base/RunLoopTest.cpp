@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/base/RunLoop.h"
@@ -79,4 +81,51 @@ TEST_F(RunLoopTest, RunUntilIdleStopsAtItsLimit) {
     loop.performAfterDelay(1, tick);
     loop.runUntilIdle(10);
     EXPECT_EQ(ticks, 10);
+}
+
+TEST_F(RunLoopTest, PostsFromOtherThreadsRunOnTheLoopInTheirOrder) {
+    std::vector<int> order;
+    std::vector<std::thread::id> threads;
+    std::thread worker([&] {
+        for (int i = 0; i < 100; ++i) {
+            loop.postFromAnyThread([&, i] {
+                order.push_back(i);
+                threads.push_back(std::this_thread::get_id());
+            });
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty()) << "posts wait for the loop";
+    loop.performAfterDelay(0, [&] { order.push_back(-1); });
+    loop.runFor(0);
+    ASSERT_EQ(order.size(), 101u);
+    EXPECT_EQ(order.front(), -1);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i + 1], i);
+    for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(RunLoopTest, APostWakesARealClockThatIsWaiting) {
+    loop.useRealClock();
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point postedAt, ranAt;
+    // Something due much later, so that the loop would otherwise sleep through.
+    loop.performAfterDelay(30, [] {});
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        postedAt = Clock::now();
+        loop.postFromAnyThread([&] { ranAt = Clock::now(); });
+    });
+    loop.runFor(0.4);
+    worker.join();
+    ASSERT_NE(ranAt, Clock::time_point{});
+    EXPECT_LT(ranAt - postedAt, std::chrono::milliseconds(100));
+    loop.useVirtualClock();
+}
+
+TEST_F(RunLoopTest, ClearingDropsPostsNotYetTaken) {
+    int ran = 0;
+    loop.postFromAnyThread([&] { ++ran; });
+    loop.clear();
+    loop.runUntilIdle();
+    EXPECT_EQ(ran, 0);
 }
