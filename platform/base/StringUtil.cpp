@@ -1,5 +1,6 @@
 #include "platform/base/StringUtil.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -132,7 +133,11 @@ std::string utf16Substring(const std::string& s, size_t from, size_t n) {
 std::string utf16Prefix(const std::string& s, size_t n) { return utf16Substring(s, 0, n); }
 
 std::string sanitizeUtf8(const std::string& s) {
+    // Most strings are plain ASCII, which is valid as it is.
+    if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return s;
     std::string out;
+    out.reserve(s.size());
     for (size_t i = 0; i < s.size();) appendUtf8(out, decodeOne(s, i));
     return out;
 }

@@ -14,10 +14,21 @@ std::string escapedKey(const std::string& key) {
     const std::string k = sanitizeUtf8(key);
     return !k.empty() && k[0] == '$' ? "$" + k : k;
 }
+
+bool plainKey(const std::string& key) {
+    if (key.empty() || key[0] == '$') return false;
+    for (char c : key) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
 }  // namespace
 
 void Coder::set(const std::string& key, void* node) {
-    plist_dict_set_item(static_cast<plist_t>(dict_), escapedKey(key).c_str(), static_cast<plist_t>(node));
+    // Almost every key is plain ASCII and needs no escaping or repair.
+    const std::string escaped = plainKey(key) ? std::string() : escapedKey(key);
+    const char* k = escaped.empty() ? key.c_str() : escaped.c_str();
+    plist_dict_set_item(static_cast<plist_t>(dict_), k, static_cast<plist_t>(node));
 }
 
 void Coder::encodeObject(const std::shared_ptr<const Codable>& object, const std::string& key) {

@@ -1,5 +1,6 @@
 #include "platform/storage/Decoder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -55,6 +56,11 @@ std::string stringOf(plist_t node) {
 }  // namespace
 
 void* Decoder::item(const std::string& key) const {
+    // Almost every key is plain ASCII and needs no escaping or repair.
+    const bool plain = !key.empty() && key[0] != '$' && std::all_of(key.begin(), key.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    });
+    if (plain) return plist_dict_get_item(static_cast<plist_t>(dict_), key.c_str());
     return plist_dict_get_item(static_cast<plist_t>(dict_), escapedKey(key).c_str());
 }
 
@@ -122,6 +128,12 @@ std::shared_ptr<Codable> Decoder::decodeObjectForKey(const std::string& key) {
     return unarchiver_.objectForUid(uid);
 }
 
+std::shared_ptr<Codable> Decoder::decodeObjectIfReferenceForKey(const std::string& key) {
+    plist_t node = static_cast<plist_t>(item(key));
+    if (!node || plist_get_node_type(node) != PLIST_UID) return nullptr;
+    return decodeObjectForKey(key);
+}
+
 std::optional<std::string> Decoder::decodeStringForKey(const std::string& key) {
     auto s = decodeObjectForKey<StringObject>(key);
     if (!s) return std::nullopt;
@@ -183,9 +195,7 @@ ArchiveValue valueOf(plist_t node, const ObjectForUid& object) {
         }
         case PLIST_ARRAY: {
             ArchiveValue::Array array;
-            for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i) {
-                array.push_back(valueOf(plist_array_get_item(node, i), object));
-            }
+            for (plist_t item : arrayItems(node)) array.push_back(valueOf(item, object));
             return ArchiveValue{std::move(array)};
         }
         case PLIST_DICT: {
@@ -219,10 +229,9 @@ std::vector<std::shared_ptr<Codable>> Decoder::decodeReferenceListForKey(const s
     plist_t node = static_cast<plist_t>(item(key));
     if (!node) return out;
     if (plist_get_node_type(node) != PLIST_ARRAY) fail(key + " is not a list of references");
-    const std::uint32_t n = plist_array_get_size(node);
-    out.reserve(n);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        plist_t ref = plist_array_get_item(node, i);
+    const std::vector<plist_t> items = arrayItems(node);
+    out.reserve(items.size());
+    for (plist_t ref : items) {
         if (plist_get_node_type(ref) != PLIST_UID) fail(key + " holds a value that is not a reference");
         std::uint64_t uid = 0;
         plist_get_uid_val(ref, &uid);

@@ -36,6 +36,9 @@ class Decoder {
     bool decodeBoolForKey(const std::string& key) const;
 
     std::shared_ptr<Codable> decodeObjectForKey(const std::string& key);
+    // As decodeObjectForKey, but a value that is not an object reference reads as missing
+    // (readers that treat wrongly typed values as absent).
+    std::shared_ptr<Codable> decodeObjectIfReferenceForKey(const std::string& key);
     // nullptr when missing or of another class.
     template <typename T>
     std::shared_ptr<T> decodeObjectForKey(const std::string& key) {

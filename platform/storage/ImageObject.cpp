@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/storage/Coder.h"
+#include "platform/storage/DataObject.h"
 #include "platform/storage/Decoder.h"
 
 namespace ui {
@@ -58,9 +59,10 @@ std::shared_ptr<const ImageObject::Bytes> ImageObject::pngFor(const ImagePtr& im
 
 std::shared_ptr<Codable> ImageObject::decode(Decoder& decoder) {
     auto object = std::make_shared<ImageObject>();
-    auto data = decoder.decodeDataForKey(kKey);
+    // Data of another type reads as missing.
+    auto data = std::dynamic_pointer_cast<DataObject>(decoder.decodeObjectIfReferenceForKey(kKey));
     if (!data) return object;
-    auto png = std::make_shared<const Bytes>(std::move(*data));
+    auto png = std::make_shared<const Bytes>(data->value);
     object->png = png;
     const std::int64_t pixels = pixelCount(*png);
     if (pixels < 0 || pixels > kMaxPixelCount) return object;

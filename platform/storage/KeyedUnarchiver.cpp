@@ -55,11 +55,12 @@ KeyedUnarchiver::KeyedUnarchiver(const std::vector<std::uint8_t>& data, const Cl
     std::uint64_t v = 0;
     if (version) plist_get_uint_val(version, &v);
     if (v != 100000) fail("unknown archive version");
-    objects_ = item(root, "$objects", PLIST_ARRAY);
+    plist_t objects = item(root, "$objects", PLIST_ARRAY);
     top_ = item(root, "$top", PLIST_DICT);
-    if (!objects_ || !top_) fail("archive without objects or top");
-    count_ = plist_array_get_size(objects_);
-    plist_t null = count_ ? plist_array_get_item(objects_, 0) : nullptr;
+    if (!objects || !top_) fail("archive without objects or top");
+    objects_ = arrayItems(objects);
+    count_ = objects_.size();
+    plist_t null = count_ ? objects_[0] : nullptr;
     if (!null || plist_get_node_type(null) != PLIST_STRING || stringOf(null) != "$null")
         fail("archive without $null");
     states_.assign(count_, State::New);
@@ -80,7 +81,7 @@ std::shared_ptr<Codable> KeyedUnarchiver::objectForUid(std::uint64_t uid) {
     if (uid == 0) return nullptr;
     if (states_[uid] == State::Done) return decoded_[uid];
     if (states_[uid] == State::Decoding) fail("an object contains itself");
-    plist_t node = plist_array_get_item(objects_, static_cast<std::uint32_t>(uid));
+    plist_t node = objects_[uid];
     // Only objects with keys nest; strings, data and numbers are leaves.
     const bool nests = plist_get_node_type(node) == PLIST_DICT;
     if (nests && depth_ >= maxDepth_) fail("objects nested too deeply");
@@ -143,7 +144,7 @@ std::shared_ptr<Codable> KeyedUnarchiver::decodeClassed(plist_t dict) {
     std::uint64_t classUid = 0;
     plist_get_uid_val(classRef, &classUid);
     if (classUid == 0 || classUid >= count_) fail("class reference out of range");
-    plist_t classDict = plist_array_get_item(objects_, static_cast<std::uint32_t>(classUid));
+    plist_t classDict = objects_[classUid];
     if (plist_get_node_type(classDict) != PLIST_DICT) fail("class reference is not a class");
     plist_t nameNode = item(classDict, "$classname", PLIST_STRING);
     if (!nameNode) fail("class without a name");

@@ -51,7 +51,7 @@ class KeyedUnarchiver {
     int maxDepth_;
     int depth_ = 0;
     PlistNode archive_;
-    plist_t objects_ = nullptr;
+    std::vector<plist_t> objects_;
     plist_t top_ = nullptr;
     std::uint64_t count_ = 0;
     enum class State : std::uint8_t { New, Decoding, Done };

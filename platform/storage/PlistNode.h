@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -32,6 +33,22 @@ void forEachDictItem(plist_t dict, F&& f) {
         std::free(key);
         f(k, value);
     }
+}
+
+// The items of an array in order. libplist finds an item of a parsed array by walking the list,
+// so readers that index into large arrays take them all once.
+inline std::vector<plist_t> arrayItems(plist_t array) {
+    std::vector<plist_t> items;
+    items.reserve(plist_array_get_size(array));
+    plist_array_iter raw = nullptr;
+    plist_array_new_iter(array, &raw);
+    std::unique_ptr<void, decltype(&std::free)> iter(raw, &std::free);
+    for (plist_t item = nullptr; iter; items.push_back(item)) {
+        item = nullptr;
+        plist_array_next_item(array, iter.get(), &item);
+        if (!item) break;
+    }
+    return items;
 }
 
 }  // namespace ui

@@ -1,0 +1,7 @@
+#include "canvas/ElementView.h"
+
+namespace wm {
+
+ElementView::ElementView() = default;
+
+}  // namespace wm

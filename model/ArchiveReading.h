@@ -1,0 +1,42 @@
+#pragma once
+// Reading values of a project file that nobody vouches for: a value of the wrong type reads as
+// missing, a missing string as "", a missing list as empty, and list entries of another class
+// are dropped.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/storage/ArrayObject.h"
+#include "platform/storage/Decoder.h"
+#include "platform/storage/StringObject.h"
+
+namespace wm {
+
+inline std::optional<std::string> readOptionalString(ui::Decoder& decoder, const std::string& key) {
+    auto s = std::dynamic_pointer_cast<ui::StringObject>(decoder.decodeObjectIfReferenceForKey(key));
+    if (!s) return std::nullopt;
+    return s->value;
+}
+
+inline std::string readString(ui::Decoder& decoder, const std::string& key) {
+    return readOptionalString(decoder, key).value_or("");
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> readList(ui::Decoder& decoder, const std::string& key) {
+    std::vector<std::shared_ptr<T>> out;
+    auto array = std::dynamic_pointer_cast<ui::ArrayObject>(decoder.decodeObjectIfReferenceForKey(key));
+    if (!array) return out;
+    out.reserve(array->objects.size());
+    for (const auto& o : array->objects) {
+        if (auto t = std::dynamic_pointer_cast<T>(o)) out.push_back(std::move(t));
+    }
+    return out;
+}
+
+// A float with NaN and infinities read as 0.
+float readFiniteFloat(const ui::Decoder& decoder, const std::string& key);
+
+}  // namespace wm

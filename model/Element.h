@@ -1,0 +1,124 @@
+#pragma once
+// The base of every mock control on a page: the state all controls share (rectangle, text, font
+// size, thickness, flags, index, colour indexes, page link, display name), the canvas editing
+// state (view, markers, drag flags, marker adjustments), the links to its page, group and the
+// main controller, and the operations that element classes replace.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ResizeMarker.h"
+#include "platform/base/Color.h"
+#include "platform/base/Geometry.h"
+#include "platform/graphics/Image.h"
+#include "platform/storage/Codable.h"
+
+namespace ui {
+class Decoder;
+class ImageView;
+class Label;
+class View;
+}  // namespace ui
+
+namespace wm {
+
+class ElementPropertiesViewController;
+class ElementView;
+class GroupedElement;
+class Page;
+class WiremarkViewController;
+
+class Element : public ui::Codable, public std::enable_shared_from_this<Element> {
+  public:
+    Element();
+    ~Element() override;
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    ui::Point position;  // top-left corner in page points (in the group for a member)
+    ui::Size size{200, 400};
+    std::string text;
+    float fontSize = 14;
+    float thickness = 3;
+    bool isOn = true;
+    bool isRotated = false;
+    bool isLocked = false;
+    std::int32_t activeTabIndex = 0;
+    std::int32_t textColor = 0;  // indexes into ElementColorTable, 0 for none
+    std::int32_t borderColor = 0;
+    std::int32_t bgColor = 0;
+    std::int32_t linkPage = 0;  // 1-based page number, 0 for none
+    ui::ImagePtr paletteImage;
+    std::shared_ptr<ElementView> elementView;
+    std::string name;  // the kind's display name
+    // Both empty while the element has no markers (its page is not shown).
+    std::vector<std::shared_ptr<ui::ImageView>> resizerMarkerViews;  // in ResizeMarker order
+    std::vector<std::shared_ptr<ui::ImageView>> resizerLineViews;    // top, right, bottom, left
+    bool isSelected = false;
+    bool hasMoved = false;
+    bool hasResized = false;
+    std::weak_ptr<GroupedElement> group;
+    WiremarkViewController* mainViewController = nullptr;  // outlives every element it edits
+    // Rows of the properties popover while it shows this element; rebuilt with every popover.
+    std::weak_ptr<ElementPropertiesViewController> popCont;
+    std::weak_ptr<Page> page;
+    // Marker adjustments: the alignment snap of a live marker drag, one per marker.
+    ui::Point tl, t, tr, r, br, b, bl, l;
+    std::weak_ptr<ui::Label> linkTextField;
+
+    // Area 0 reads textColor, 1 bgColor, any other borderColor. Index 0 gives black text and no
+    // colour for the other areas; an index outside 0..50 gives black.
+    std::optional<ui::Color> getColorFor(int area) const;
+    // The top-left (width + 15) x (height + 15) points of the element view: the drag ghost.
+    ui::ImagePtr getPreviewImage() const;
+    void constructViewForPalette() { constructView(); }
+
+    // What element classes replace. The base builds no pieces.
+    virtual void startResizing() {}
+    virtual void endResizing() {}
+    // Never when locked; only the corners while the width or height is under 100.
+    virtual bool canResizeWithMarker(ResizeMarker marker) const;
+    virtual void constructView() {}
+    // Safe on pieces that were never built or are half built.
+    virtual void destroyView() {}
+    virtual void setupPopoverView(ElementPropertiesViewController& popover) { (void)popover; }
+    virtual void doRotate() {}
+    virtual void doActiveIndex(std::int32_t index) { (void)index; }
+    virtual void doOnOff() {}
+    virtual void setResizeFrameDisplay();
+    // A new element of the same class; views are not built and it lies on no page until added.
+    virtual std::shared_ptr<Element> copyWithZone() const;
+    virtual ui::Size getButtonSize() const { return {80, 80}; }
+    // Lays out the element view (and, in classes, the pieces) from position and size.
+    virtual void resize();
+    // The page-link hot spot's view of a page-link element while its views are built.
+    virtual std::shared_ptr<ui::View> pageLinkArea() const { return nullptr; }
+
+    // The eight markers and four frame lines, made as subviews of the element view and dropped.
+    void createResizerMarkers();
+    void destroyResizerMarkers();
+
+    // The 16 base keys, in their stored order.
+    std::string className() const override { return "Element"; }
+    std::vector<std::string> classChain() const override;
+    void encodeWithCoder(ui::Coder& coder) const override;
+    // Every base field from its key (missing keys read as 0, NO and ""; the name as the class's
+    // display name), repaired: non-finite numbers as 0, geometry and sizes clamped.
+    virtual void initWithCoder(ui::Decoder& decoder);
+
+  protected:
+    // The base copy's fields, in the order it sets them (group included).
+    void copyBaseFieldsTo(Element& copy) const;
+    // A new element of this class, as its init makes it.
+    virtual std::shared_ptr<Element> makeOfSameClass() const { return std::make_shared<Element>(); }
+};
+
+using ElementPtr = std::shared_ptr<Element>;
+
+// Reading a stored number: NaN and infinities as 0, then clamped to [-limit, limit].
+float finiteClamped(float value, float limit);
+
+}  // namespace wm

@@ -1,0 +1,62 @@
+#include "model/ElementClassTable.h"
+
+namespace wm {
+
+const std::vector<ElementClass>& storedElementClasses() {
+    static const std::vector<ElementClass> table = {
+        {"AlertBoxElem", "Alert Box", {}},
+        {"ArrowElem", "Arrow", {}},
+        {"BackButtonElem", "Back Button", {}},
+        {"BigTitleElem", "Big Title", {}},
+        {"BracketsElem", "Brackets", {}},
+        {"BreadCrumbsElem", "Cookie Crumbs", {}},
+        {"ButtonElem", "Button", {}},
+        {"CalendarElem", "Calendar", {}},
+        {"ChartElem", "Chart", {}},
+        {"CheckBoxElem", "Check Box", {}},
+        {"ContainerElem", "Container", {}},
+        {"CoverFlowElem", "Cover Flow", {}},
+        {"DataGridElem", "Data Grid", {}},
+        {"DropdownElem", "Select", {}},
+        {"GeoShapesElem", "Shape", {}},
+        {"IconElem", "Icon", {}},
+        {"ImageElem", "Image", {}},
+        {"InputElem", "Input Box", {}},
+        {"LineElem", "Line", {}},
+        {"LinkBarElem", "Link Bar", {}},
+        {"LinkElem", "A Link", {}},
+        {"LoremIpsumElem", "Lorem Ipsum", {}},
+        {"MapElem", "Map", {}},
+        {"NavBarElem", "Navigation Bar", {}},
+        {"OnOffSwitchElem", "On / Off Switch", {}},
+        {"OrderedListElem", "Ordered List", {}},
+        {"PageLinkAreaElem", "Page Link", {}},
+        {"ParagraphElem", "Paragraph", {}},
+        {"PickerElem", "Picker", {}},
+        {"RadioButtonElem", "Radio Button", {}},
+        {"RedXElem", "Red X", {}},
+        {"ScratchOutElem", "Scratch Out", {}},
+        {"ScrollBarElem", "Scroll Bar", {}},
+        {"SegmentedControlElem", "Segmented Control", {}},
+        {"SliderElem", "Slider", {}},
+        {"SmallTitleElem", "Small Title", {}},
+        {"SplitViewControllerElem", "Split View Controller", {}},
+        {"StickyNoteElem", "Sticky Note", {}},
+        {"TabBarElem", "Tab Bar", {}},
+        {"TabPanelElem", "Tab Panel", {}},
+        {"TableViewElem", "List View", {}},
+        {"TextAreaElem", "Text Area", {}},
+        {"ToolBarElem", "Tool Bar", {}},
+        {"VideoPlayerElem", "Video Player", {}},
+        {"WebBrowserElem", "Web Browser", {}},
+        {"iPadFrameElem", "iPad", {}},
+        {"iPadKeyboardElem", "iPad Keyboard", {}},
+        {"iPadPopoverElem", "Pop Over", {}},
+        {"iPadTabBarElem", "Tab Bar", {}},
+        {"iPhoneFrameElem", "iPhone", {}},
+        {"iPhoneKeyboardElem", "iPhone Keyboard", {}},
+    };
+    return table;
+}
+
+}  // namespace wm

@@ -1,0 +1,29 @@
+#pragma once
+// The one way the document model tells a person something: an alert with a title, a message and
+// one button. Every alert is logged and kept in order; a presenter, once set, shows each as it
+// comes (alerts raised before that, such as the one from the store's construction, wait in the
+// list).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wm {
+
+struct ModelAlert {
+    std::string title;
+    std::string message;
+    std::string button;
+    bool operator==(const ModelAlert&) const = default;
+};
+
+void showAlert(const std::string& title, const std::string& message, const std::string& button);
+
+// Every alert raised since the last clear, oldest first.
+const std::vector<ModelAlert>& raisedAlerts();
+void clearRaisedAlerts();
+
+// Shows each alert from now on; an empty function only records them.
+void setAlertPresenter(std::function<void(const ModelAlert&)> presenter);
+
+}  // namespace wm

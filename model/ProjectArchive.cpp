@@ -1,0 +1,153 @@
+#include "model/ProjectArchive.h"
+
+#include <exception>
+#include <unordered_set>
+
+#include "app/WiremarkAppDelegate.h"
+#include "canvas/ElementView.h"
+#include "model/GroupedElement.h"
+#include "model/PlainElement.h"
+#include "model/Project.h"
+#include "model/ProjectClasses.h"
+#include "platform/base/Exception.h"
+#include "platform/base/Log.h"
+#include "platform/storage/ArrayObject.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/KeyedArchiver.h"
+#include "platform/storage/KeyedUnarchiver.h"
+#include "platform/storage/RawObject.h"
+
+namespace wm {
+
+namespace {
+
+[[noreturn]] void refuse(const std::string& reason) { throw ui::Exception("InvalidProjectFile", reason); }
+
+// Walks what was read and refuses what the decoder alone cannot see: objects that may not be
+// shared (pages, elements, kept objects) referenced twice, and kept values that hold pages,
+// elements, projects or image views out of place.
+class GraphCheck {
+  public:
+    void project(const Project& p) {
+        if (p.pages.size() > static_cast<std::size_t>(kMaxPages)) refuse("more than 20 pages");
+        for (const auto& page : p.pages) {
+            once(page.get(), "a page is referenced twice");
+            for (const auto& e : page->elements) element(e, 0);
+        }
+    }
+
+  private:
+    void once(const void* object, const char* reason) {
+        if (!seen_.insert(object).second) refuse(reason);
+    }
+
+    void element(const ElementPtr& e, int depth) {
+        once(e.get(), "an element is referenced twice");
+        if (++elements_ > kMaxElements) refuse("more than 10000 elements");
+        if (auto g = std::dynamic_pointer_cast<GroupedElement>(e)) {
+            if (depth + 1 > kMaxGroupDepth) refuse("groups nested deeper than 32");
+            for (const auto& m : g->elementsInGroup) element(m, depth + 1);
+        }
+        if (auto plain = std::dynamic_pointer_cast<PlainElement>(e)) {
+            const bool imageElement = plain->storedName == "ImageElem";
+            for (const auto& [key, value] : plain->extraValues)
+                kept(value, imageElement && key == "imageArea");
+        }
+    }
+
+    void kept(const ui::ArchiveValue& value, bool imageViewAllowed) {
+        if (auto* ref = std::get_if<ui::ArchiveValue::Reference>(&value.value)) {
+            keptObject(ref->object, imageViewAllowed);
+        } else if (auto* array = std::get_if<ui::ArchiveValue::Array>(&value.value)) {
+            for (const auto& v : *array) kept(v, false);
+        } else if (auto* dict = std::get_if<ui::ArchiveValue::Dictionary>(&value.value)) {
+            for (const auto& [k, v] : *dict) kept(v, false);
+        }
+    }
+
+    void keptObject(const std::shared_ptr<ui::Codable>& object, bool imageViewAllowed) {
+        if (!object) return;
+        if (std::dynamic_pointer_cast<Element>(object) || std::dynamic_pointer_cast<Page>(object) ||
+            std::dynamic_pointer_cast<Project>(object)) {
+            refuse("an element keeps a page, an element or a project");
+        }
+        if (auto raw = std::dynamic_pointer_cast<ui::RawObject>(object)) {
+            if (!imageViewAllowed) refuse(raw->storedName + " out of place");
+            once(raw.get(), "an image view is referenced twice");
+            for (const auto& [k, v] : raw->values) kept(v, false);
+        } else if (auto array = std::dynamic_pointer_cast<ui::ArrayObject>(object)) {
+            once(array.get(), "a list is referenced twice");
+            for (const auto& o : array->objects) keptObject(o, false);
+        }
+    }
+
+    std::unordered_set<const void*> seen_;
+    int elements_ = 0;
+};
+
+void linkElement(const ElementPtr& e, const PagePtr& page, WiremarkViewController* vc,
+                 const std::shared_ptr<GroupedElement>& group) {
+    e->page = page;
+    e->mainViewController = vc;
+    e->group = group;
+    if (group && group->elementView && e->elementView) group->elementView->addSubview(e->elementView);
+    if (auto g = std::dynamic_pointer_cast<GroupedElement>(e)) {
+        for (const auto& m : g->elementsInGroup) linkElement(m, page, vc, g);
+    }
+}
+
+void finishProject(Project& project) {
+    WiremarkViewController* vc = mainViewController();
+    for (const auto& page : project.pages) {
+        for (const auto& e : page->elements) linkElement(e, page, vc, nullptr);
+    }
+    if (project.pages.empty()) project.addNewPage();
+    for (const auto& page : project.pages) {
+        if (page->hasThumbnail) continue;
+        page->createPageView(false);
+        page->destroyPageView();
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ProjectArchive::archivedData(const Project& project, const std::string& rootKey) {
+    // The archiver holds the root only while it writes; it does not own the project.
+    std::shared_ptr<const Project> root(std::shared_ptr<const Project>(), &project);
+    return ui::KeyedArchiver::archivedData(root, rootKey, projectClassRegistry());
+}
+
+bool ProjectArchive::writeProject(const Project& project, const std::string& path,
+                                  const std::string& rootKey) {
+    try {
+        if (ui::Files::writeAtomically(path, archivedData(project, rootKey))) return true;
+        ui::logf("ProjectArchive: could not write %@", path);
+    } catch (const std::exception& e) {
+        ui::logf("ProjectArchive: could not archive the project for %@: %@", path, std::string(e.what()));
+    }
+    return false;
+}
+
+std::shared_ptr<Project> ProjectArchive::readProject(const std::vector<std::uint8_t>& data,
+                                                     const std::string& rootKey) {
+    if (data.size() > kMaxFileBytes) refuse("file larger than 50 MB");
+    std::shared_ptr<Project> project;
+    {
+        ProjectReadSession session;
+        auto root = ui::KeyedUnarchiver::unarchiveObject(data, rootKey, projectClassRegistry());
+        project = std::dynamic_pointer_cast<Project>(root);
+    }
+    if (!project) refuse("no project under " + rootKey);
+    GraphCheck().project(*project);
+    finishProject(*project);
+    return project;
+}
+
+std::shared_ptr<Project> ProjectArchive::readProjectFile(const std::string& path,
+                                                         const std::string& rootKey) {
+    auto bytes = ui::Files::readFile(path, kMaxFileBytes);
+    if (!bytes) refuse("cannot read " + path + " (missing, unreadable or larger than 50 MB)");
+    return readProject(*bytes, rootKey);
+}
+
+}  // namespace wm
