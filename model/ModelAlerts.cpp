@@ -1,6 +1,7 @@
 #include "model/ModelAlerts.h"
 
 #include "platform/base/Log.h"
+#include "platform/views/AlertView.h"
 
 namespace wm {
 
@@ -11,8 +12,14 @@ std::vector<ModelAlert>& alerts() {
     return list;
 }
 
+// A plain alert with one button; the alert queue holds it until a window shows.
+void presentAsAlertView(const ModelAlert& alert) {
+    auto view = std::make_shared<ui::AlertView>(alert.title, alert.message, nullptr, alert.button);
+    view->show();
+}
+
 std::function<void(const ModelAlert&)>& presenter() {
-    static std::function<void(const ModelAlert&)> p;
+    static std::function<void(const ModelAlert&)> p = presentAsAlertView;
     return p;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The one way the document model tells a person something: an alert with a title, a message and
-// one button. Every alert is logged and kept in order; a presenter, once set, shows each as it
-// comes (alerts raised before that, such as the one from the store's construction, wait in the
-// list).
+// one button. Every alert is logged, kept in order and shown as a plain alert view (alerts raised
+// before a window shows, such as the one from the store's construction, wait in the alert queue).
 
 #include <functional>
 #include <string>
@@ -23,7 +22,7 @@ void showAlert(const std::string& title, const std::string& message, const std::
 const std::vector<ModelAlert>& raisedAlerts();
 void clearRaisedAlerts();
 
-// Shows each alert from now on; an empty function only records them.
+// Replaces how each alert is shown from now on; an empty function only records them.
 void setAlertPresenter(std::function<void(const ModelAlert&)> presenter);
 
 }  // namespace wm
