@@ -15,6 +15,8 @@ std::string utf16Prefix(const std::string& s, size_t n);
 std::string utf16Substring(const std::string& s, size_t from, size_t n);
 // Repairs invalid UTF-8 by replacing bad bytes with U+FFFD.
 std::string sanitizeUtf8(const std::string& s);
+// Appends one code point as UTF-8.
+void appendUtf8(std::string& out, char32_t codePoint);
 std::u16string toUtf16(const std::string& s);
 std::string fromUtf16(const std::u16string& s);
 
