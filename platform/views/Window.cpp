@@ -216,6 +216,31 @@ void Window::deliver(TouchPhase phase, const TouchSet& touches) {
     deliverToViews(phase, touches);
 }
 
+namespace {
+
+// The touch call of one phase, for views and recognizers alike.
+template <typename Receiver>
+void sendPhase(Receiver& receiver, TouchPhase phase, const TouchSet& touches, const Event& event) {
+    switch (phase) {
+        case TouchPhase::Began:
+            receiver.touchesBegan(touches, event);
+            break;
+        case TouchPhase::Moved:
+            receiver.touchesMoved(touches, event);
+            break;
+        case TouchPhase::Ended:
+            receiver.touchesEnded(touches, event);
+            break;
+        case TouchPhase::Cancelled:
+            receiver.touchesCancelled(touches, event);
+            break;
+        case TouchPhase::Stationary:
+            break;
+    }
+}
+
+}  // namespace
+
 void Window::offerToRecognizers(TouchPhase phase, const TouchSet& touches) {
     std::vector<std::pair<std::shared_ptr<GestureRecognizerBase>, TouchSet>> groups;
     for (const auto& t : touches) {
@@ -236,22 +261,7 @@ void Window::offerToRecognizers(TouchPhase phase, const TouchSet& touches) {
         bool over = s == GestureRecognizerState::Failed || s == GestureRecognizerState::Cancelled ||
                     s == GestureRecognizerState::Ended;
         if (!r->enabled || over) continue;
-        switch (phase) {
-            case TouchPhase::Began:
-                r->touchesBegan(set, event_);
-                break;
-            case TouchPhase::Moved:
-                r->touchesMoved(set, event_);
-                break;
-            case TouchPhase::Ended:
-                r->touchesEnded(set, event_);
-                break;
-            case TouchPhase::Cancelled:
-                r->touchesCancelled(set, event_);
-                break;
-            case TouchPhase::Stationary:
-                break;
-        }
+        sendPhase(*r, phase, set, event_);
     }
 }
 
@@ -278,23 +288,10 @@ void Window::deliverToViews(TouchPhase phase, const TouchSet& touches) {
             if (!t->cancelledInView) live.push_back(t);
         }
         if (live.empty()) continue;
-        switch (phase) {
-            case TouchPhase::Began:
-                for (const auto& t : live) t->viewBegan = true;
-                view->touchesBegan(live, event_);
-                break;
-            case TouchPhase::Moved:
-                view->touchesMoved(live, event_);
-                break;
-            case TouchPhase::Ended:
-                view->touchesEnded(live, event_);
-                break;
-            case TouchPhase::Cancelled:
-                view->touchesCancelled(live, event_);
-                break;
-            case TouchPhase::Stationary:
-                break;
+        if (phase == TouchPhase::Began) {
+            for (const auto& t : live) t->viewBegan = true;
         }
+        sendPhase(*view, phase, live, event_);
     }
 }
 
