@@ -41,9 +41,10 @@ test-asan: deps
 
 test: test-fast test-asan
 
+SOURCE_DIRS = $(wildcard platform model app canvas elements export resources tests bench)
+
 format:
-	@find platform model app canvas elements export resources tests bench \
-	  \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -r clang-format -i
+	@find $(SOURCE_DIRS) \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -r clang-format -i
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -107,7 +107,8 @@ void BM_PlistFromBin(benchmark::State& state) {
     const Bytes bytes = savedBytes(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         plist_t root = nullptr;
-        plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()), &root);
+        plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()),
+                       &root);
         benchmark::DoNotOptimize(root);
         plist_free(root);
     }
@@ -117,7 +118,8 @@ void BM_PlistFromBin(benchmark::State& state) {
 void BM_PlistToBin(benchmark::State& state) {
     const Bytes bytes = savedBytes(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     plist_t root = nullptr;
-    plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()), &root);
+    plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()),
+                   &root);
     for (auto _ : state) {
         char* out = nullptr;
         std::uint32_t length = 0;
