@@ -48,7 +48,7 @@ namespace wm::testing {
 inline constexpr const char* kDummyAnalyticsKey = "TESTKEY0000000000000";
 
 class AppFixture : public ::testing::Test {
-  protected:
+  public:
     // The restore ends at about 0.85 s after launch.
     static constexpr double kStartupSeconds = 1.0;
 
