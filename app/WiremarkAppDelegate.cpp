@@ -73,6 +73,7 @@ bool WiremarkAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Applicati
     viewController->resetUIToFront();
     viewController->firstAnimation();
     const std::optional<std::string> url = options.url;
+    launchURL_ = url;
     ui::RunLoop::main().performAfterDelay(
         kLaunchStepDelay, [keep = self(), url] { keep->doAfterStart(url); }, this);
     return true;
@@ -242,7 +243,12 @@ void WiremarkAppDelegate::applicationWillTerminate(ui::Application&) { saveForLe
 // ---- Files opened while running ----
 
 bool WiremarkAppDelegate::applicationHandleOpenURL(ui::Application&, const std::string& url) {
-    if (!viewController || !viewController->stateMgr || !viewController->stateMgr->isRunning) return true;
+    if (!viewController || !viewController->stateMgr) return true;
+    // Still launching: the launch path imports the launch file; another file waits its turn.
+    if (!viewController->stateMgr->isRunning) {
+        if (url != launchURL_) queuedURLs_.push_back(url);
+        return true;
+    }
     if (importRunning_ || !viewController->canStartTransition()) {
         queuedURLs_.push_back(url);
         return true;

@@ -65,6 +65,7 @@ class WiremarkAppDelegate : public ui::ApplicationDelegate,
     void releaseCurrentProjectViews();
     void saveForLeaving(bool alertOnFailure);
 
+    std::optional<std::string> launchURL_;
     std::deque<std::string> queuedURLs_;
     bool importRunning_ = false;
 };

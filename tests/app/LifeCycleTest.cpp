@@ -295,6 +295,20 @@ TEST_F(LifeCycleTest, FileOpenedBeforeTheAppRunsIsLeftToTheLaunchPath) {
     EXPECT_EQ(alertTitles(), std::vector<std::string>{});
 }
 
+TEST_F(LifeCycleTest, OtherFileDroppedWhileLaunchingIsImportedAfterTheRestore) {
+    const std::string first = writeProjectFile(home() + "/in/First.Wiremark", "First");
+    const std::string second = writeProjectFile(home() + "/in/Second.Wiremark", "Second");
+    launch(first);
+    EXPECT_TRUE(app().openFile(second));
+    runFor(kStartupSeconds);
+    EXPECT_EQ(store().currentProject->name, "First");
+    EXPECT_EQ(alertTitles(), std::vector<std::string>{"Wiremark"});
+    runFor(1.5 + 0.25 + 0.3);
+    EXPECT_EQ(store().currentProject->name, "Second");
+    EXPECT_EQ(store().projectIds.size(), 4u);
+    EXPECT_EQ(state().appViewState, AppViewState::ProjectView);
+}
+
 TEST_F(LifeCycleTest, FileOpenedInPageViewGoesToTheProjectViewAndSlidesIn) {
     start();
     ASSERT_EQ(state().appViewState, AppViewState::PageView);

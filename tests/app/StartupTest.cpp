@@ -106,8 +106,9 @@ TEST_F(StartupTest, ManagersPopoversAndRecognizersAreMadeInOrderWithTheirLinks) 
         EXPECT_EQ(typeid(*r), table[i].type);
         EXPECT_FALSE(r->cancelsTouchesInView);
         EXPECT_EQ(r->delegate == &c, table[i].delegated);
-        if (auto* swipe = dynamic_cast<ui::SwipeGestureRecognizer*>(r))
+        if (auto* swipe = dynamic_cast<ui::SwipeGestureRecognizer*>(r)) {
             EXPECT_EQ(swipe->numberOfTouchesRequired, 1u);
+        }
         if (auto* pan = dynamic_cast<ui::PanGestureRecognizer*>(r)) {
             EXPECT_EQ(pan->minimumNumberOfTouches, 1u);
             EXPECT_EQ(pan->maximumNumberOfTouches, 2u);
