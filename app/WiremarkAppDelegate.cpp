@@ -1,9 +1,47 @@
 #include "app/WiremarkAppDelegate.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "app/AppVersion.h"
+#include "app/VGAOutManager.h"
 #include "app/WiremarkViewController.h"
+#include "canvas/PageView.h"
+#include "model/DataManager.h"
+#include "model/ModelAlerts.h"
+#include "model/ProjectArchive.h"
+#include "model/ProjectId.h"
+#include "model/StateManager.h"
+#include "platform/base/Exception.h"
+#include "platform/base/Log.h"
+#include "platform/base/RunLoop.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/MailingListClient.h"
+#include "platform/services/RatePrompt.h"
+#include "platform/storage/AppFolders.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Settings.h"
+#include "platform/views/ActivityIndicator.h"
 #include "platform/views/Application.h"
+#include "platform/views/Label.h"
+#include "platform/views/PageControl.h"
+#include "platform/views/Window.h"
 
 namespace wm {
+
+namespace {
+
+constexpr double kLaunchStepDelay = 0.05;
+
+std::string documentPath(const std::string& name) { return ui::AppFolders::documents() + "/" + name; }
+
+void alertImportFailed() { showAlert("Error", "Could not import Wiremark Project File.", "OK"); }
+
+}  // namespace
+
+WiremarkAppDelegate::WiremarkAppDelegate() = default;
+
+WiremarkAppDelegate::~WiremarkAppDelegate() { ui::RunLoop::main().cancelAll(this); }
 
 WiremarkAppDelegate* WiremarkAppDelegate::current() {
     return dynamic_cast<WiremarkAppDelegate*>(ui::Application::shared().delegate().get());
@@ -12,6 +50,299 @@ WiremarkAppDelegate* WiremarkAppDelegate::current() {
 WiremarkViewController* mainViewController() {
     WiremarkAppDelegate* delegate = WiremarkAppDelegate::current();
     return delegate ? delegate->viewController.get() : nullptr;
+}
+
+// ---- Launch ----
+
+void WiremarkAppDelegate::loadMainNib() {
+    window = std::make_shared<ui::Window>();
+    window->setBackgroundColor(ui::Color::black());
+    viewController = std::make_shared<WiremarkViewController>();
+    viewController->awakeFromNib();
+}
+
+bool WiremarkAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&,
+                                                                   const ui::LaunchOptions& options) {
+    ui::RatePrompt& rating = ui::RatePrompt::shared();
+    rating.appName = kAppName;
+    rating.appVersion = std::string(kAppVersion).substr(1);
+
+    loadMainNib();
+    window->addSubview(viewController->view());
+    window->makeKeyAndVisible();
+    viewController->resetUIToFront();
+    viewController->firstAnimation();
+    const std::optional<std::string> url = options.url;
+    launchURL_ = url;
+    ui::RunLoop::main().performAfterDelay(
+        kLaunchStepDelay, [keep = self(), url] { keep->doAfterStart(url); }, this);
+    return true;
+}
+
+void WiremarkAppDelegate::doAfterStart(const std::optional<std::string>& url) {
+    if (!viewController) return;
+    startAnalyticsSession();
+    checkForProjectInOptions(url);
+    ensureCurrentProject();
+    viewController->loadInitialProject();
+    ui::RunLoop::main().performAfterDelay(
+        kLaunchStepDelay, [vc = viewController] { vc->startingAnimation(); }, viewController.get());
+    viewController->resetUIToFront();
+    ui::RatePrompt::shared().appLaunched();
+}
+
+void WiremarkAppDelegate::startAnalyticsSession() const {
+    // The key is handed over and nothing else: it is never written anywhere.
+    ui::Analytics::startSession(ui::Settings::value("analyticsKey").value_or(""));
+}
+
+void WiremarkAppDelegate::checkForProjectInOptions(const std::optional<std::string>& url) {
+    if (!viewController || !viewController->dataMgr || !viewController->stateMgr) return;
+    if (url && importProjectFile(*url)) {
+        viewController->stateMgr->currentPage = 0;
+        const auto& project = viewController->dataMgr->currentProject;
+        try {
+            project->pages.front()->createPageView(true);
+        } catch (const std::exception& e) {
+            ui::logf("WiremarkAppDelegate: the imported project's page could not be built: %@",
+                     std::string(e.what()));
+        }
+        return;
+    }
+    openSavedProject(true);
+}
+
+void WiremarkAppDelegate::openSavedProject(bool atLaunch) {
+    StateManager& state = *viewController->stateMgr;
+    DataManager& store = *viewController->dataMgr;
+    state.didCrash = true;
+    if (!state.saveStateInfo()) ui::log("WiremarkAppDelegate: could not save the state");
+    if (atLaunch) ui::logf("currentProjectId: %@", state.currentProjectId.value_or("(null)"));
+    if (store.projectIds.empty()) {
+        store.createBlankProjectAsCurrent();
+        return;
+    }
+    std::string id = state.currentProjectId.value_or("");
+    // A saved id whose file has gone falls back to the first project of the list.
+    if (std::find(store.projectIds.begin(), store.projectIds.end(), id) == store.projectIds.end()) {
+        id = store.projectIds.front();
+    }
+    store.loadProjectOrFallBack(id);
+}
+
+void WiremarkAppDelegate::ensureCurrentProject() {
+    DataManager& store = *viewController->dataMgr;
+    StateManager& state = *viewController->stateMgr;
+    if (store.currentProject) return;
+    for (const auto& id : std::vector<std::string>(store.projectIds)) {
+        if (!store.loadProject(id)) continue;
+        state.currentProjectId = id;
+        auto it = std::find(store.projectIds.begin(), store.projectIds.end(), id);
+        state.currentProjectIndex = static_cast<int>(it - store.projectIds.begin());
+        return;
+    }
+    store.createBlankProjectAsCurrent();
+    state.currentPage = 0;
+}
+
+bool WiremarkAppDelegate::importProjectFile(const std::string& url) {
+    ui::Analytics::logEvent("Imported Wiremark Project File");
+    DataManager& store = *viewController->dataMgr;
+    StateManager& state = *viewController->stateMgr;
+    const std::optional<std::string> path = ui::Application::pathForFileURL(url);
+    if (!path) {
+        ui::log("WiremarkAppDelegate: an opened address that is not a file was refused");
+        alertImportFailed();
+        return false;
+    }
+    const auto data = ui::Files::readFile(*path, ProjectArchive::kMaxFileBytes);
+    if (!data) {
+        ui::log("WiremarkAppDelegate: the opened file is missing, not a regular file or too large");
+        alertImportFailed();
+        return false;
+    }
+    std::shared_ptr<Project> project;
+    try {
+        project = ProjectArchive::readProject(*data);
+    } catch (const std::exception& e) {
+        ui::logf("WiremarkAppDelegate: the opened file is not a sound project: %@", std::string(e.what()));
+        alertImportFailed();
+        return false;
+    }
+    if (!project || project->pages.empty()) {
+        alertImportFailed();
+        return false;
+    }
+    const std::string newId =
+        makeUniqueProjectId(project->name, projectIdSeconds(), ProjectIdForm::Create, store.projectIds);
+    project->projectId = newId;
+    if (!ProjectArchive::writeProject(*project, documentPath(newId))) {
+        ui::logf("WiremarkAppDelegate: could not write the imported project %@", newId);
+        alertImportFailed();
+        return false;
+    }
+    store.projectIds.clear();
+    store.loadProjectIds();
+    releaseCurrentProjectViews();
+    store.currentProject = project;
+    state.currentProjectId = newId;
+    auto it = std::find(store.projectIds.begin(), store.projectIds.end(), newId);
+    if (it == store.projectIds.end()) {
+        ui::logf("WiremarkAppDelegate: the imported project %@ is not in the list; showing the first", newId);
+        state.currentProjectIndex = 0;
+    } else {
+        state.currentProjectIndex = static_cast<int>(it - store.projectIds.begin());
+    }
+    return true;
+}
+
+void WiremarkAppDelegate::releaseCurrentProjectViews() {
+    const auto& project = viewController->dataMgr->currentProject;
+    if (!project) return;
+    for (const auto& page : project->pages) {
+        if (!page->pageView) continue;
+        page->pageView->removeFromSuperview();
+        page->destroyPageView();
+    }
+}
+
+// ---- Life cycle ----
+
+void WiremarkAppDelegate::applicationDidBecomeActive(ui::Application&) {
+    startAnalyticsSession();
+    ui::RatePrompt::shared().appLaunched();
+    if (viewController && viewController->stateMgr &&
+        viewController->stateMgr->appViewState == AppViewState::Presentation) {
+        viewController->pushToVGA();
+    }
+}
+
+void WiremarkAppDelegate::saveForLeaving(bool alertOnFailure) {
+    if (!viewController) return;
+    if (auto& state = viewController->stateMgr) {
+        state->didCrash = false;
+        if (!state->saveStateInfo()) ui::log("WiremarkAppDelegate: could not save the state");
+    }
+    if (auto& store = viewController->dataMgr; store && store->currentProject) {
+        if (alertOnFailure) {
+            store->saveCurrentProject();
+        } else if (!ProjectArchive::writeProject(*store->currentProject,
+                                                 documentPath(store->currentProject->projectId))) {
+            ui::logf("WiremarkAppDelegate: could not save the project %@ at exit",
+                     store->currentProject->projectId);
+        }
+    }
+    if (viewController->vgaOutMgr) viewController->vgaOutMgr->tearDownVGAOutput();
+}
+
+void WiremarkAppDelegate::applicationWillResignActive(ui::Application&) { saveForLeaving(true); }
+
+// No time is left for an alert: a failure is only logged.
+void WiremarkAppDelegate::applicationWillTerminate(ui::Application&) { saveForLeaving(false); }
+
+// ---- Files opened while running ----
+
+bool WiremarkAppDelegate::applicationHandleOpenURL(ui::Application&, const std::string& url) {
+    if (!viewController || !viewController->stateMgr) return true;
+    // Still launching: the launch path imports the launch file; another file waits its turn.
+    if (!viewController->stateMgr->isRunning) {
+        if (url != launchURL_) queuedURLs_.push_back(url);
+        return true;
+    }
+    if (importRunning_ || !viewController->canStartTransition()) {
+        queuedURLs_.push_back(url);
+        return true;
+    }
+    beginImportWhileRunning(url);
+    return true;
+}
+
+void WiremarkAppDelegate::openQueuedFile() {
+    if (queuedURLs_.empty() || importRunning_ || !viewController || !viewController->canStartTransition())
+        return;
+    const std::string url = queuedURLs_.front();
+    queuedURLs_.pop_front();
+    beginImportWhileRunning(url);
+}
+
+void WiremarkAppDelegate::beginImportWhileRunning(const std::string& url) {
+    importRunning_ = true;
+    auto vc = viewController;
+    const AppViewState mode = vc->stateMgr->appViewState;
+    if (mode == AppViewState::PageView) {
+        vc->projectViewSelected();
+    } else if (mode == AppViewState::Presentation) {
+        vc->transitionFromPresentationToPageViewStart();
+        ui::RunLoop::main().performAfterDelay(
+            1.0, [vc] { vc->projectViewSelected(); }, this);
+    }
+    showAlert("Wiremark", "Loading Wiremark Project File...", "OK");
+    ui::RunLoop::main().performAfterDelay(
+        1.5, [keep = self(), url] { keep->loadProjectStart(url); }, this);
+}
+
+void WiremarkAppDelegate::loadProjectStart(const std::string& url) {
+    loadFileUrl = url;
+    auto vc = viewController;
+    PagePtr page = vc->currentPage();
+    ui::View::beginAnimations("loadProject");
+    ui::View::setAnimationDuration(0.25);
+    ui::View::setAnimationCurve(ui::AnimationCurve::EaseInOut);
+    ui::View::setAnimationBeginsFromCurrentState(true);
+    ui::View::setAnimationDidStop([keep = self()](const std::string& id, bool finished, void* context) {
+        keep->loadProjectFinish(id, finished, context);
+    });
+    if (page && page->pageView) {
+        ui::Rect f = page->pageView->frame();
+        f.origin.x = -1200;
+        page->pageView->setFrame(f);
+    }
+    if (vc->loadingIndicator) {
+        vc->loadingIndicator->startAnimating();
+        vc->loadingIndicator->setHidden(false);
+    }
+    ui::View::commitAnimations();
+}
+
+void WiremarkAppDelegate::loadProjectFinish(const std::string&, bool, void*) {
+    auto vc = viewController;
+    if (!vc || !loadFileUrl) return;
+    if (PagePtr page = vc->currentPage(); page && page->pageView) {
+        page->pageView->removeFromSuperview();
+        page->destroyPageView();
+    }
+    if (!importProjectFile(*loadFileUrl)) {
+        openSavedProject(false);
+        ensureCurrentProject();
+    }
+    vc->stateMgr->currentPage = 0;
+    PagePtr page = vc->currentPage();
+    if (page) {
+        page->createPageView(true);
+        const ui::Size size = page->canvasSize;
+        if (size.width > 0 && size.height > 0) {
+            const float s = std::min(769 / size.width, 769 / size.height);
+            page->pageView->setTransform(ui::AffineTransform::scale(s, s));
+        }
+        ui::Rect f = page->pageView->frame();
+        f.origin = {1200, 90};
+        page->pageView->setFrame(f);
+        page->pageView->userInteractionEnabled = false;
+        vc->view()->addSubview(page->pageView);
+    }
+    ui::View::animate(0.25, 0, ui::AnimationOptionCurveEaseInOut, [&] {
+        vc->setProjectPreviewImagePosition();
+        vc->projectPageControl->setCurrentPage(vc->stateMgr->currentProjectIndex);
+        vc->projectTitle->setText(vc->dataMgr->currentProject ? vc->dataMgr->currentProject->name : "");
+        vc->loadingIndicator->stopAnimating();
+        vc->loadingIndicator->setHidden(true);
+    });
+    loadFileUrl.reset();
+    vc->projectPageControl->setNumberOfPages(static_cast<int>(vc->dataMgr->projectIds.size()));
+    vc->projectPageControl->setCurrentPage(vc->stateMgr->currentProjectIndex);
+    vc->resetUIToFront();
+    importRunning_ = false;
+    openQueuedFile();
 }
 
 }  // namespace wm

@@ -1,22 +1,73 @@
 #pragma once
-// The start of the application delegate: it holds the main view controller, the way in for the
-// objects that have no link of their own to it (projects, pages, the project store). The
-// start-up code completes it with the launch steps and the life-cycle handlers.
+// The application delegate: it builds the window and the main view controller at launch, runs
+// the launch steps, reacts to the application's life (activation, resigning, termination) and
+// imports project files handed over at launch or while running. It is also the way in for the
+// objects that have no link of their own to the controller (projects, pages, the store).
 
+#include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/views/ApplicationDelegate.h"
 
+namespace ui {
+class MailingListClient;
+class Window;
+}  // namespace ui
+
 namespace wm {
 
+class Project;
 class WiremarkViewController;
 
-class WiremarkAppDelegate : public ui::ApplicationDelegate {
+class WiremarkAppDelegate : public ui::ApplicationDelegate,
+                            public std::enable_shared_from_this<WiremarkAppDelegate> {
   public:
+    WiremarkAppDelegate();
+    ~WiremarkAppDelegate() override;
+
+    std::shared_ptr<ui::Window> window;
     std::shared_ptr<WiremarkViewController> viewController;
+    std::optional<std::string> loadFileUrl;  // the file being imported while running
+    std::shared_ptr<ui::MailingListClient> list;
 
     // The shared application's delegate when it is ours, else nullptr.
     static WiremarkAppDelegate* current();
+
+    bool applicationDidFinishLaunchingWithOptions(ui::Application& application,
+                                                  const ui::LaunchOptions& options) override;
+    void applicationDidBecomeActive(ui::Application& application) override;
+    void applicationWillResignActive(ui::Application& application) override;
+    void applicationWillTerminate(ui::Application& application) override;
+    bool applicationHandleOpenURL(ui::Application& application, const std::string& url) override;
+
+    // What the main nib does: the window and the controller, woken with the delegate in place.
+    void loadMainNib();
+    void doAfterStart(const std::optional<std::string>& url);
+    // At launch: imports the file when there is one and it is a sound project; otherwise (and
+    // when the import fails) sets the crash flag and opens the saved project.
+    void checkForProjectInOptions(const std::optional<std::string>& url);
+    void loadProjectStart(const std::string& url);
+    void loadProjectFinish(const std::string& animationID, bool finished, void* context);
+    // A file opened while the start-up restore or another import was under way.
+    void openQueuedFile();
+
+  private:
+    std::shared_ptr<WiremarkAppDelegate> self() { return shared_from_this(); }
+    void startAnalyticsSession() const;
+    // The import core: a regular file of at most 50 MB holding a sound project, written under a
+    // new id and made current. False, after the "Error" alert, for anything else.
+    bool importProjectFile(const std::string& url);
+    void openSavedProject(bool atLaunch);
+    void ensureCurrentProject();
+    void beginImportWhileRunning(const std::string& url);
+    void releaseCurrentProjectViews();
+    void saveForLeaving(bool alertOnFailure);
+
+    std::optional<std::string> launchURL_;
+    std::deque<std::string> queuedURLs_;
+    bool importRunning_ = false;
 };
 
 // The main view controller through the current delegate; nullptr when there is none (tests of

@@ -1,14 +1,766 @@
 #include "app/WiremarkViewController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppVersion.h"
+#include "app/ProjectListViewController.h"
+#include "app/SplashScreenViewController.h"
+#include "app/VGAOutManager.h"
+#include "app/ViewerMenuViewController.h"
+#include "app/WiremarkAppDelegate.h"
+#include "canvas/AlignmentGuideManager.h"
+#include "canvas/CanvasSizeViewController.h"
+#include "canvas/EditOptionsViewController.h"
+#include "canvas/ElementPalette.h"
+#include "canvas/ElementPropertiesViewController.h"
+#include "canvas/PagePinchGestureRecognizer.h"
+#include "canvas/PageView.h"
+#include "canvas/PageViewerPanel.h"
+#include "canvas/ToolsViewController.h"
 #include "model/DataManager.h"
+#include "model/GroupingManager.h"
+#include "model/HistoryManager.h"
 #include "model/StateManager.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/RunLoop.h"
+#include "platform/gestures/LongPressGestureRecognizer.h"
+#include "platform/gestures/PanGestureRecognizer.h"
+#include "platform/gestures/SwipeGestureRecognizer.h"
+#include "platform/views/ActivityIndicator.h"
+#include "platform/views/BarButtonItem.h"
+#include "platform/views/Button.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/PageControl.h"
+#include "platform/views/PopoverController.h"
+#include "platform/views/ScrollView.h"
+#include "platform/views/TextField.h"
+#include "platform/views/Toolbar.h"
 
 namespace wm {
 
+namespace {
+
+// The nib's size: the tablet held upright. The first rotation turns it to the device.
+constexpr float kNibWidth = 768;
+constexpr float kNibHeight = 1024;
+// Behind everything when the theme has no background picture of its own.
+const ui::Color kBackdropColor = ui::Color::rgba(0.29f, 0.27f, 0.25f);
+
+void setFrameOrigin(ui::View& view, ui::Point origin) {
+    ui::Rect f = view.frame();
+    f.origin = origin;
+    view.setFrame(f);
+}
+
+void setFrameY(ui::View& view, float y) {
+    ui::Rect f = view.frame();
+    f.origin.y = y;
+    view.setFrame(f);
+}
+
+std::shared_ptr<ui::Button> projectButton(const std::string& title, float x) {
+    auto button = std::make_shared<ui::Button>(ui::Rect{x, 950, 110, 37}, ui::ButtonType::RoundedRect);
+    button->setTitle(title);
+    button->autoresizingMask = ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin;
+    button->setHidden(true);
+    return button;
+}
+
+void showLoadingIndicator(ui::ActivityIndicator* indicator, bool shown) {
+    if (!indicator) return;
+    if (shown) {
+        indicator->startAnimating();
+        indicator->setHidden(false);
+    } else {
+        indicator->stopAnimating();
+        indicator->setHidden(true);
+    }
+}
+
+}  // namespace
+
+WiremarkViewController::WiremarkViewController() = default;
+
+WiremarkViewController::~WiremarkViewController() { ui::RunLoop::main().cancelAll(this); }
+
+std::shared_ptr<WiremarkViewController> WiremarkViewController::self() {
+    return std::static_pointer_cast<WiremarkViewController>(shared_from_this());
+}
+
+// ---- What the nib provides ----
+
+void WiremarkViewController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, kNibWidth, kNibHeight});
+    root->autoresizingMask = ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight;
+    root->setBackgroundColor(kBackdropColor);
+    root->multipleTouchEnabled = true;
+    setView(root);
+
+    backgroundImgView = std::make_shared<ui::ImageView>(root->bounds());
+    backgroundImgView->autoresizingMask = ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight;
+    root->addSubview(backgroundImgView);
+
+    buildToolbar();
+    buildProjectViewControls();
+
+    loadingView = std::make_shared<ui::View>(root->bounds());
+    loadingView->autoresizingMask = ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight;
+    loadingView->setBackgroundColor(ui::Color::black());
+    loadingView->setAlpha(0);
+    loadingView->setHidden(true);
+    root->insertSubview(loadingView, 1);
+
+    loadingIndicator = std::make_shared<ui::ActivityIndicator>(ui::ActivityIndicatorStyle::WhiteLarge);
+    loadingIndicator->setCenter({kNibWidth / 2, kNibHeight / 2});
+    loadingIndicator->autoresizingMask =
+        ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin |
+        ui::AutoresizingFlexibleTopMargin | ui::AutoresizingFlexibleBottomMargin;
+    showLoadingIndicator(loadingIndicator.get(), true);
+    root->addSubview(loadingIndicator);
+}
+
+void WiremarkViewController::buildToolbar() {
+    auto root = view();
+    topPageToolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, kNibWidth, 44});
+    topPageToolbar->autoresizingMask = ui::AutoresizingFlexibleWidth;
+    projectsButton = std::make_shared<ui::BarButtonItem>("Projects", ui::BarButtonItemStyle::Bordered);
+    undoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Undo);
+    redoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Redo);
+    flexibleSpace1 = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::FlexibleSpace);
+    infoButton = std::make_shared<ui::BarButtonItem>("Info", ui::BarButtonItemStyle::Bordered);
+    editButton = std::make_shared<ui::BarButtonItem>("Edit", ui::BarButtonItemStyle::Bordered);
+    toolsButton = std::make_shared<ui::BarButtonItem>("Tools", ui::BarButtonItemStyle::Bordered);
+    presentationModeButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Play);
+    root->addSubview(topPageToolbar);
+
+    toolbarTitle = std::make_shared<ui::Label>(ui::Rect{184, 0, kNibWidth - 368, 44});
+    toolbarTitle->autoresizingMask = ui::AutoresizingFlexibleWidth;
+    toolbarTitle->setBackgroundColor(ui::Color::clear());
+    toolbarTitle->setTextColor(ui::Color::white(1));
+    toolbarTitle->setShadowColor(ui::Color::white(0, 0.5f));
+    root->addSubview(toolbarTitle);
+}
+
+void WiremarkViewController::buildProjectViewControls() {
+    auto root = view();
+    projectTitle = std::make_shared<ui::Label>(ui::Rect{84, 50, kNibWidth - 168, 40});
+    projectTitle->autoresizingMask = ui::AutoresizingFlexibleWidth;
+    projectTitle->setBackgroundColor(ui::Color::clear());
+    projectTitle->setTextColor(ui::Color::white(1));
+    projectTitle->setFont(ui::Font::boldSystemFont(26));
+    projectTitle->setTextAlignment(ui::TextAlignment::Center);
+    projectTitle->setHidden(true);
+    root->addSubview(projectTitle);
+
+    projectTitleTxt = std::make_shared<ui::TextField>(projectTitle->frame());
+    projectTitleTxt->autoresizingMask = ui::AutoresizingFlexibleWidth;
+    projectTitleTxt->setHidden(true);
+    root->addSubview(projectTitleTxt);
+
+    projectDeleteButton = projectButton("Delete", 99);
+    projectSendEmailButton = projectButton("Send", 249);
+    projectDuplicateButton = projectButton("Clone", 409);
+    projectAddNewButton = projectButton("New", 559);
+    for (const auto& b :
+         {projectDeleteButton, projectSendEmailButton, projectDuplicateButton, projectAddNewButton}) {
+        root->addSubview(b);
+    }
+}
+
+// ---- Start-up ----
+
 void WiremarkViewController::awakeFromNib() {
+    view();  // the nib's views exist before it is woken
+    showLoadingIndicator(loadingIndicator.get(), true);
+    createManagers();
+    selectedElements.clear();
+    currentTouches.clear();
+    clipboardElements.clear();
+    createPopovers();
+
+    selectionBox = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 100, 100});
+    selectionBox->setAlpha(0.3f);
+    selectionBox->setBackgroundColor(ui::Color::blue());
+    selectionBox->setHidden(true);
+
+    createPositionLabel();
+    createRecognizers();
+
+    toolbarTitle->setText("Wiremark");
+    toolbarTitle->opaque = false;
+    toolbarTitle->setTextAlignment(ui::TextAlignment::Center);
+    toolbarTitle->setFont(ui::Font::boldSystemFont(20));
+
+    tempPageOrder.clear();
+    tempPageNumber = 0;
+}
+
+void WiremarkViewController::createManagers() {
+    // The store reads the state (through the application delegate) while it is being built.
     stateMgr = std::make_shared<StateManager>();
     dataMgr = std::make_shared<DataManager>();
-    tempPageOrder.clear();
+    historyMgr = std::make_shared<HistoryManager>();
+    historyMgr->mainViewController = this;
+    alignGuideMgr = std::make_shared<AlignmentGuideManager>();
+    alignGuideMgr->mainViewController = this;
+    alignGuideMgr->addGuidelinesToView();
+    groupingMgr = std::make_shared<GroupingManager>();
+    groupingMgr->mainViewController = this;
+    vgaOutMgr = std::make_shared<VGAOutManager>();
+    vgaOutMgr->mainViewController = this;
 }
+
+void WiremarkViewController::createPopovers() {
+    elementPropVC = std::make_shared<ElementPropertiesViewController>();
+    elementPropVC->mainViewController = this;
+    projectListVC = std::make_shared<ProjectListViewController>();
+    projectListVC->delegate = this;
+    projectListVC->dataMgr = dataMgr.get();
+
+    projectListPopover = std::make_shared<ui::PopoverController>(projectListVC);
+    projectListPopover->delegate = this;
+    projectListPopover->setPopoverContentSize(projectListVC->getPopoverSize(), false);
+    genericPopover = std::make_shared<ui::PopoverController>(elementPropVC);
+    genericPopover->delegate = this;
+
+    editOptionsVC = std::make_shared<EditOptionsViewController>();
+    editOptionsVC->mainViewController = this;
+    toolsOptionsVC = std::make_shared<ToolsViewController>();
+    toolsOptionsVC->mainViewController = this;
+    canvasSizeVC = std::make_shared<CanvasSizeViewController>();
+    canvasSizeVC->mainViewController = this;
+    viewerMenuVC = std::make_shared<ViewerMenuViewController>();
+    viewerMenuVC->mainViewController = this;
+}
+
+void WiremarkViewController::createPositionLabel() {
+    positionLabelView = std::make_shared<ui::View>(ui::Rect{200, 200, 150, 40});
+    positionLabelView->setBackgroundColor(ui::Color::clear());
+    view()->addSubview(positionLabelView);
+    positionLabelView->setHidden(true);
+
+    auto backing = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 200, 40});
+    backing->setBackgroundColor(ui::Color::black());
+    backing->setAlpha(0.5f);
+    backing->layer()->setCornerRadius(5);
+    positionLabelView->addSubview(backing);
+
+    positionLabel = std::make_shared<ui::Label>(ui::Rect{45, 0, 200, 40});
+    positionLabel->setBackgroundColor(ui::Color::clear());
+    positionLabel->setTextColor(ui::Color::white(1));
+    positionLabelView->addSubview(positionLabel);
+}
+
+void WiremarkViewController::createRecognizers() {
+    auto root = view();
+    auto swipeRight = std::make_shared<ui::SwipeGestureRecognizer>(
+        [this](ui::GestureRecognizer* r) { handleSwipeRight(r); });
+    swipeRight->numberOfTouchesRequired = 1;
+    swipeRight->direction = ui::SwipeGestureRecognizerDirectionRight;
+
+    auto swipeLeft = std::make_shared<ui::SwipeGestureRecognizer>(
+        [this](ui::GestureRecognizer* r) { handleSwipeLeft(r); });
+    swipeLeft->numberOfTouchesRequired = 1;
+    swipeLeft->direction = ui::SwipeGestureRecognizerDirectionLeft;
+
+    auto pan =
+        std::make_shared<ui::PanGestureRecognizer>([this](ui::GestureRecognizer* r) { handlePanGesture(r); });
+    pan->minimumNumberOfTouches = 1;
+    pan->maximumNumberOfTouches = 2;
+    pan->delegate = this;
+
+    auto longPress = std::make_shared<ui::LongPressGestureRecognizer>(
+        [this](ui::GestureRecognizer* r) { handleLongPress(r); });
+    longPress->numberOfTouchesRequired = 1;
+    longPress->minimumPressDuration = 0.25;
+
+    auto multiSelect = std::make_shared<ui::LongPressGestureRecognizer>(
+        [this](ui::GestureRecognizer* r) { handleMultiSelectLongPressGesture(r); });
+    multiSelect->numberOfTouchesRequired = 2;
+    multiSelect->minimumPressDuration = 0.5;
+    multiSelect->delegate = this;
+
+    auto pinch = std::make_shared<PagePinchGestureRecognizer>(
+        [this](ui::GestureRecognizer* r) { handlePinchGesture(r); });
+    pinch->delegate = this;
+
+    for (const std::shared_ptr<ui::GestureRecognizer>& r :
+         std::vector<std::shared_ptr<ui::GestureRecognizer>>{swipeRight, swipeLeft, pan, longPress,
+                                                             multiSelect, pinch}) {
+        r->cancelsTouchesInView = false;
+        root->addGestureRecognizer(r);
+    }
+}
+
+void WiremarkViewController::viewDidLoad() {
+    showLoadingIndicator(loadingIndicator.get(), true);
+    auto root = view();
+    const auto artwork = [&](const char* name, ui::Rect frame) {
+        auto v = std::make_shared<ui::ImageView>(frame);
+        v->setImage(ui::Image::named(name));
+        root->addSubview(v);
+        return v;
+    };
+    pencil = artwork("pencil.png", {-21, 17, 269, 357});
+    stencil = artwork("stencil.png", {418, 572, 583, 515});
+    wiremarkLogo = artwork("wiremark_logo.png", {73, 313, 622, 196});
+    quorvelLogo = artwork("an_quorvel_app.png", {221, 529, 326, 59});
+    topPageToolbar->setHidden(true);
+    toolbarTitle->setHidden(true);
+    exportMethod = -1;
+    isPanningPageView = false;
+    isPinchingPage = false;
+    isSwipingProject = false;
+}
+
+void WiremarkViewController::firstAnimation() {
+    const std::string& name = stateMgr ? stateMgr->themed(stateMgr->bgPortraitFilenames) : std::string();
+    ui::ImagePtr background = name.empty() ? nullptr : ui::Image::named(name);
+    ui::View::animate(1.5, 0, ui::AnimationOptionCurveEaseInOut | ui::AnimationOptionBeginFromCurrentState,
+                      [&] {
+                          for (const auto& v : {pencil, stencil, wiremarkLogo, quorvelLogo}) {
+                              if (v) v->setAlpha(0);
+                          }
+                          if (background) {
+                              backgroundImgView->setImage(background);
+                          } else {
+                              backgroundImgView->setAlpha(0);
+                          }
+                      });
+}
+
+PagePtr WiremarkViewController::currentPage() const {
+    if (!dataMgr || !dataMgr->currentProject || !stateMgr) return nullptr;
+    const auto& pages = dataMgr->currentProject->pages;
+    const int index = stateMgr->currentPage;
+    if (index < 0 || index >= static_cast<int>(pages.size())) return nullptr;
+    return pages[static_cast<std::size_t>(index)];
+}
+
+void WiremarkViewController::loadInitialProject() {
+    auto root = view();
+    PagePtr page = currentPage();
+    if (page && dataMgr->currentProject) {
+        title = ui::stringWithFormat("%@ : %@", dataMgr->currentProject->name, page->name);
+    }
+
+    if (elementPalette && elementPalette->paletteView) elementPalette->paletteView->removeFromSuperview();
+    elementPalette = std::make_shared<ElementPalette>(this, page);
+    root->addSubview(elementPalette->paletteView);
+
+    if (pageViewer && pageViewer->pageViewerView) pageViewer->pageViewerView->removeFromSuperview();
+    pageViewer = std::make_shared<PageViewerPanel>();
+    pageViewer->mainViewController = this;
+    pageViewer->setupImages();
+    root->addSubview(pageViewer->pageViewerView);
+
+    if (projectPageControl) projectPageControl->removeFromSuperview();
+    projectPageControl = std::make_shared<ui::PageControl>(ui::Rect{0, 900, 768, 50});
+    projectPageControl->setNumberOfPages(static_cast<int>(dataMgr->projectIds.size()));
+    projectPageControl->setHidden(true);
+    projectPageControl->setHidesForSinglePage(true);
+    projectPageControl->setCurrentPage(stateMgr->currentProjectIndex);
+    projectPageControl->addTarget(
+        this, [this](ui::Control& sender, const ui::Event*) { pageControlValueChanged(sender); },
+        ui::ControlEventValueChanged);
+    root->addSubview(projectPageControl);
+
+    stateMgr->isRunning = true;
+}
+
+void WiremarkViewController::startingAnimation() {
+    transitionInProgress = true;
+    PagePtr page = currentPage();
+    std::shared_ptr<PageView> pageView = page ? page->pageView : nullptr;
+    auto keep = self();
+    ui::View::beginAnimations("startingAnimation");
+    ui::View::setAnimationDuration(0.75);
+    if (stateMgr->appViewState != AppViewState::ProjectView) {
+        // A saved presentation, and any other mode, comes back as page view.
+        stateMgr->appViewState = AppViewState::PageView;
+        if (pageView) setFrameOrigin(*pageView, {1400, 1400});
+        ui::View::setAnimationDidStop([keep](const std::string& id, bool finished, void* context) {
+            keep->loadPageView(id, finished, context);
+        });
+    } else {
+        if (pageView && page->canvasSize.width > 0 && page->canvasSize.height > 0) {
+            float s = 769 / page->canvasSize.width;
+            s = std::min(s, 769 / page->canvasSize.height);
+            setFrameOrigin(*pageView, {1500, 200});
+            pageView->setTransform(ui::AffineTransform::scale(s, s));
+        }
+        ui::View::setAnimationDidStop([keep](const std::string& id, bool finished, void* context) {
+            keep->loadProjectsView(id, finished, context);
+        });
+    }
+    ui::View::commitAnimations();
+}
+
+void WiremarkViewController::loadPageView(const std::string&, bool, void*) {
+    if (editOptionsVC && editOptionsVC->pasteButton) editOptionsVC->pasteButton->setEnabled(false);
+    showLoadingIndicator(loadingIndicator.get(), false);
+    PagePtr page = currentPage();
+    if (page && page->pageView) {
+        view()->addSubview(page->pageView);
+        setFrameOrigin(*page->pageView, {1400, 1400});
+    }
+    pageViewer->setupPageViewer(dataMgr->currentProject);
+    pageViewer->updatePageButtonImages();
+
+    topPageToolbar->setHidden(false);
+    toolbarTitle->setHidden(false);
+    adjustCanvasPosition();
+    resetUIToFront();
+    pageViewer->slideInViewer();
+    elementPalette->slideInPalette();
+
+    projectsButton->setTitle("Projects");
+    setTopToolbarForPageView(false);
+
+    doneStartAnimation = true;
+    hideStartArtwork();
+    layOutPageStrip(-24);
+    if (stateMgr->hasSeenSplashForVersion != std::string(kAppVersion)) showSplashScreen();
+    finishRestore();
+}
+
+void WiremarkViewController::loadProjectsView(const std::string&, bool, void*) {
+    PagePtr page = currentPage();
+    if (page && page->pageView) {
+        view()->addSubview(page->pageView);
+        page->pageView->userInteractionEnabled = false;
+        setFrameOrigin(*page->pageView, {1200, 90});
+    }
+    topPageToolbar->setHidden(false);
+    toolbarTitle->setHidden(false);
+    projectAddNewButton->setHidden(false);
+    projectDuplicateButton->setHidden(false);
+    projectsButton->setTitle("New Project");
+    projectPageControl->setHidden(false);
+    projectTitle->setHidden(false);
+    projectDeleteButton->setHidden(false);
+    projectSendEmailButton->setHidden(false);
+    projectTitle->setText(dataMgr->currentProject ? dataMgr->currentProject->name : std::string());
+
+    setTopToolbarForProjectView(false);
+    ui::View::animate(0.25, 0, ui::AnimationOptionCurveEaseInOut,
+                      [this] { setProjectPreviewImagePosition(); });
+    pageViewer->hideViewer();
+
+    doneStartAnimation = true;
+    hideStartArtwork();
+    projectPageControl->setFrame(isLandscape() ? ui::Rect{0, 653, 1024, 50} : ui::Rect{0, 900, 768, 50});
+    layOutPageStrip(-240);
+    if (stateMgr->hasSeenSplashForVersion != std::string(kAppVersion)) showSplashScreen();
+    finishRestore();
+}
+
+void WiremarkViewController::finishRestore() {
+    transitionInProgress = false;
+    hasRestoredMode = true;
+    if (WiremarkAppDelegate* delegate = WiremarkAppDelegate::current()) delegate->openQueuedFile();
+}
+
+void WiremarkViewController::hideStartArtwork() {
+    for (const auto& v : {pencil, stencil, wiremarkLogo, quorvelLogo}) {
+        if (v) v->setHidden(true);
+    }
+}
+
+void WiremarkViewController::layOutPageStrip(float viewX) {
+    if (!pageViewer) return;
+    const bool landscape = isLandscape();
+    const float height = landscape ? 704 : 960;
+    pageViewer->pageScrollView->setFrame({0, 70, 140, landscape ? 604.0f : 860.0f});
+    pageViewer->bgImgView->setImage(ui::Image::named(stateMgr->themed(
+        landscape ? stateMgr->pagePanelLandscapeFilenames : stateMgr->pagePanelPortraitFilenames)));
+    pageViewer->bgImgView->setFrame({0, 0, 170, height});
+    pageViewer->pageViewerView->setFrame({viewX, 44, 170, height});
+}
+
+void WiremarkViewController::resetUIToFront() {
+    auto root = view();
+    const auto front = [&](const std::shared_ptr<ui::View>& v) {
+        if (v && v->superview() == root.get()) root->bringSubviewToFront(v.get());
+    };
+    if (pageViewer) front(pageViewer->pageViewerView);
+    if (elementPalette) front(elementPalette->paletteView);
+    front(topPageToolbar);
+    front(projectPageControl);
+    front(projectTitle);
+    front(projectDeleteButton);
+    front(projectSendEmailButton);
+    front(projectDuplicateButton);
+    front(projectAddNewButton);
+    front(toolbarTitle);
+}
+
+bool WiremarkViewController::canStartTransition() const { return hasRestoredMode && !transitionInProgress; }
+
+// ---- Life cycle ----
+
+void WiremarkViewController::didReceiveMemoryWarning() {
+    if (stateMgr && !stateMgr->saveStateInfo()) ui::log("WiremarkViewController: could not save the state");
+    if (dataMgr) dataMgr->saveCurrentProject();
+}
+
+bool WiremarkViewController::shouldAutorotateToInterfaceOrientation(int) { return true; }
+
+void WiremarkViewController::willAnimateRotationToInterfaceOrientation(int orientation, double) {
+    const bool portrait = orientation == 1 || orientation == 2;
+    const float height = portrait ? 960 : 704;
+    if (!stateMgr) return;
+    const StateManager& state = *stateMgr;
+
+    const auto& bgTable = portrait ? state.bgPortraitFilenames : state.bgLandscapeFilenames;
+    if (ui::ImagePtr bg = ui::Image::named(state.themed(bgTable))) {
+        backgroundImgView->setImage(bg);
+    } else if (!doneStartAnimation && bgTable.size() > 1) {
+        backgroundImgView->setImage(ui::Image::named(bgTable[1]));
+    }
+
+    setFrameY(*projectTitle, 50);
+    ui::Rect txt = projectTitle->frame();
+    projectTitleTxt->setFrame(txt);
+    for (const auto& b :
+         {projectDeleteButton, projectSendEmailButton, projectAddNewButton, projectDuplicateButton}) {
+        setFrameY(*b, portrait ? 950 : 700);
+    }
+    setFrameOrigin(*topPageToolbar, {0, 0});
+
+    if (pageViewer) {
+        pageViewer->pageScrollView->setFrame({0, 70, 140, portrait ? 860.0f : 604.0f});
+        pageViewer->bgImgView->setImage(ui::Image::named(
+            state.themed(portrait ? state.pagePanelPortraitFilenames : state.pagePanelLandscapeFilenames)));
+        pageViewer->bgImgView->setFrame({0, 0, 170, height});
+    }
+    if (elementPalette) {
+        const float width = elementPalette->paletteView->frame().size.width;
+        elementPalette->bgImgView->setImage(ui::Image::named(
+            state.themed(portrait ? state.elementPalPortraitFilenames : state.elementPalLandscapeFilenames)));
+        elementPalette->bgImgView->setFrame({0, 0, width, height});
+    }
+
+    const bool presenting = state.appViewState == AppViewState::Presentation;
+    if (projectPageControl) {
+        if (portrait) {
+            projectPageControl->setFrame({0, presenting ? 960.0f : 900.0f, 768, 50});
+        } else {
+            projectPageControl->setFrame({0, presenting ? 710.0f : 653.0f, 1024, 50});
+        }
+    }
+
+    if (state.appViewState == AppViewState::PageView && hasRestoredMode) {
+        if (elementPalette) {
+            ui::Rect f = elementPalette->paletteView->frame();
+            const float x = elementPalette->isShowing ? (portrait ? 644 : 900) : (portrait ? 741 : 997);
+            elementPalette->paletteView->setFrame({x, 44, f.size.width, height});
+        }
+        if (pageViewer)
+            pageViewer->pageViewerView->setFrame({pageViewer->isShowing ? -24.0f : -146.0f, 44, 170, height});
+        adjustCanvasPosition();
+    } else if (hasRestoredMode) {
+        setProjectPreviewImagePosition();
+    }
+
+    if (doneStartAnimation) return;
+    doneStartAnimation = true;
+    if (elementPalette) {
+        ui::Rect f = elementPalette->paletteView->frame();
+        elementPalette->paletteView->setFrame({1400, 44, f.size.width, 960});
+    }
+    if (pageViewer) pageViewer->pageViewerView->setFrame({-400, 44, 170, 960});
+    placeStartArtwork();
+}
+
+void WiremarkViewController::placeStartArtwork() {
+    const bool portrait = !isLandscape();
+    if (pencil) pencil->setFrame(portrait ? ui::Rect{-21, 17, 269, 357} : ui::Rect{-46, 10, 269, 357});
+    if (stencil) stencil->setFrame(portrait ? ui::Rect{418, 572, 583, 515} : ui::Rect{752, 312, 583, 515});
+    if (wiremarkLogo)
+        wiremarkLogo->setFrame(portrait ? ui::Rect{73, 313, 622, 196} : ui::Rect{202, 180, 622, 196});
+    if (quorvelLogo)
+        quorvelLogo->setFrame(portrait ? ui::Rect{221, 529, 326, 59} : ui::Rect{350, 392, 326, 59});
+}
+
+// ---- Placement and toolbars ----
+
+void WiremarkViewController::resetPageCanvasZoom() {
+    PagePtr page = currentPage();
+    if (!page || !page->pageView) return;
+    if (std::isnan(page->pageScale)) page->pageScale = 0.75f;
+    page->pageView->setTransform(ui::AffineTransform::scale(page->pageScale, page->pageScale));
+}
+
+void WiremarkViewController::adjustCanvasPosition() {
+    PagePtr page = currentPage();
+    if (!page || !page->pageView) return;
+    const ui::Size size = page->canvasSize;
+    ui::View::animate(0.25, 0, ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseInOut,
+                      [&] {
+                          page->pageView->setTransform(ui::AffineTransform::identity());
+                          if (page->bgCanvasImageView)
+                              page->bgCanvasImageView->setFrame({0, 0, size.width, size.height});
+                          page->pageView->setFrame({page->position, size});
+                          resetPageCanvasZoom();
+                          const ui::Size scaled = page->pageView->frame().size;
+                          page->pageView->setFrame({page->position, scaled});
+                      });
+}
+
+void WiremarkViewController::setProjectPreviewImagePosition() {
+    if (!stateMgr || stateMgr->appViewState == AppViewState::PageView) return;
+    PagePtr page = currentPage();
+    if (!page || !page->pageView) return;
+    const bool project = stateMgr->appViewState == AppViewState::ProjectView;
+    const bool landscape = isLandscape();
+    const float W = landscape ? 1024 : 768;
+    const float H = project ? (landscape ? 592 : 848) : (landscape ? 742 : 998);
+    const float w = page->canvasSize.width;
+    const float h = page->canvasSize.height;
+    if (w <= 0 || h <= 0) return;
+    float s = W / (w + 10);
+    if (s > H / h) s = H / (h + 38);
+    pinchScale = s;
+    page->pageView->setTransform(ui::AffineTransform::scale(s, s));
+    const float lift = project ? 85 : 0;
+    page->pageView->setFrame({W / 2 - s * w / 2, H / 2 - s * h / 2 + lift, s * w, s * h});
+}
+
+void WiremarkViewController::setTopToolbarForPageView(bool animated) {
+    topPageToolbar->setItems({projectsButton, undoButton, redoButton, flexibleSpace1, infoButton, editButton,
+                              toolsButton, presentationModeButton},
+                             animated);
+}
+
+void WiremarkViewController::setTopToolbarForProjectView(bool animated) {
+    topPageToolbar->setItems({projectsButton, flexibleSpace1}, animated);
+}
+
+// ---- Modes ----
+// Until the mode transitions are built, the project view is reached at once and presentation
+// is left at once; both are refused while another change is under way.
+
+void WiremarkViewController::unselectAllControls() { selectedElements.clear(); }
+
+void WiremarkViewController::projectViewSelected() {
+    if (!canStartTransition() || !stateMgr || stateMgr->appViewState != AppViewState::PageView) return;
+    projectListPopover->dismissPopoverAnimated(true);
+    genericPopover->dismissPopoverAnimated(true);
+    selectionBox->setHidden(true);
+    unselectAllControls();
+    dataMgr->saveCurrentProject();
+    stateMgr->saveStateInfo();
+    if (PagePtr page = currentPage(); page && page->pageView) {
+        resetPageCanvasZoom();
+        page->updatePreviewImg();
+        page->pageView->userInteractionEnabled = false;
+    }
+    pageViewer->hideViewer();
+    elementPalette->hidePalette();
+    projectsButton->setTitle("New Project");
+    stateMgr->appViewState = AppViewState::ProjectView;
+    toolbarTitle->setText("Wiremark");
+    setProjectPreviewImagePosition();
+    for (const auto& v : std::vector<std::shared_ptr<ui::View>>{
+             projectPageControl, projectTitle, projectDeleteButton, projectSendEmailButton,
+             projectAddNewButton, projectDuplicateButton}) {
+        v->setHidden(false);
+    }
+    projectTitle->setText(dataMgr->currentProject ? dataMgr->currentProject->name : std::string());
+    projectPageControl->setNumberOfPages(static_cast<int>(dataMgr->projectIds.size()));
+    projectPageControl->setCurrentPage(stateMgr->currentProjectIndex);
+    projectPageControl->setFrame(isLandscape() ? ui::Rect{0, 653, 1024, 50} : ui::Rect{0, 900, 768, 50});
+    resetUIToFront();
+    setTopToolbarForProjectView(true);
+}
+
+void WiremarkViewController::projectSelected(const std::string&) {}
+
+void WiremarkViewController::transitionFromPresentationToPageViewStart() {
+    if (!canStartTransition() || !stateMgr || stateMgr->appViewState != AppViewState::Presentation) return;
+    projectPageControl->setHidden(true);
+    topPageToolbar->setHidden(false);
+    toolbarTitle->setHidden(false);
+    pageViewer->slideInViewer();
+    elementPalette->slideInPalette();
+    adjustCanvasPosition();
+    resetUIToFront();
+    setTopToolbarForPageView(true);
+    if (PagePtr page = currentPage()) page->showAllPageLinkControls();
+    stateMgr->appViewState = AppViewState::PageView;
+    vgaOutMgr->tearDownVGAOutput();
+}
+
+// ---- Presentation and the external display ----
+
+void WiremarkViewController::pageControlValueChanged(ui::Control&) {
+    // Switching projects and presentation pages by the dots is not built yet: the lit dot stays
+    // on the shown project.
+    if (projectPageControl && stateMgr && stateMgr->appViewState == AppViewState::ProjectView) {
+        projectPageControl->setCurrentPage(stateMgr->currentProjectIndex);
+    }
+}
+
+void WiremarkViewController::pushToVGA() {
+    if (!stateMgr || !stateMgr->isRunning || !vgaOutMgr) return;
+    PagePtr page = currentPage();
+    if (!page || !page->pageView) return;
+    if (!vgaOutMgr->shouldDisplayVGA && !vgaOutMgr->setupVGAOutput()) return;
+    vgaOutMgr->sendImgToVGADisplay(page->getVGAOutImage(vgaOutMgr->screenSize));
+}
+
+void WiremarkViewController::showSplashScreen() {
+    auto splash = std::make_shared<SplashScreenViewController>();
+    splash->modalPresentationStyle = ui::ModalPresentationStyle::FormSheet;
+    presentModalViewController(splash, true);
+    stateMgr->hasSeenSplashForVersion = kAppVersion;
+}
+
+// ---- Recognizers ----
+
+void WiremarkViewController::handleSwipeLeft(ui::GestureRecognizer* recognizer) {
+    if (!canStartTransition() || !recognizer || recognizer->numberOfTouches() > 1) return;
+    if (stateMgr->appViewState == AppViewState::ProjectView) {
+        isSwipingProject = true;
+        if (stateMgr->currentProjectIndex + 1 < static_cast<int>(dataMgr->projectIds.size()))
+            switchToNextProjectStart();
+    } else if (stateMgr->appViewState == AppViewState::Presentation && dataMgr->currentProject) {
+        isSwipingProject = true;
+        if (stateMgr->currentPage + 1 < static_cast<int>(dataMgr->currentProject->pages.size()))
+            switchToNextPageStart();
+    }
+}
+
+void WiremarkViewController::handleSwipeRight(ui::GestureRecognizer* recognizer) {
+    if (!canStartTransition() || !recognizer || recognizer->numberOfTouches() > 1) return;
+    if (stateMgr->appViewState == AppViewState::ProjectView) {
+        isSwipingProject = true;
+        if (stateMgr->currentProjectIndex > 0) switchToPrevProjectStart();
+    } else if (stateMgr->appViewState == AppViewState::Presentation) {
+        isSwipingProject = true;
+        if (stateMgr->currentPage > 0) switchToPrevPageStart();
+    }
+}
+
+// The canvas gestures are not built yet.
+void WiremarkViewController::handlePanGesture(ui::GestureRecognizer*) {}
+void WiremarkViewController::handleLongPress(ui::GestureRecognizer*) {}
+void WiremarkViewController::handleMultiSelectLongPressGesture(ui::GestureRecognizer*) {}
+void WiremarkViewController::handlePinchGesture(ui::GestureRecognizer*) {}
+
+bool WiremarkViewController::gestureRecognizerShouldBegin(ui::GestureRecognizer*) {
+    // A pan or pinch on top of a mode change would move a page view that is being replaced.
+    return canStartTransition();
+}
+
+// Switching projects and presentation pages is not built yet.
+void WiremarkViewController::switchToNextProjectStart() {}
+void WiremarkViewController::switchToPrevProjectStart() {}
+void WiremarkViewController::switchToNextPageStart() {}
+void WiremarkViewController::switchToPrevPageStart() {}
 
 }  // namespace wm

@@ -1,28 +1,205 @@
 #pragma once
-// The start of the main view controller: the managers and the lists that the document model
-// reaches through the application delegate. The start-up code completes it with its views,
-// panels, popovers and recognizers.
+// The main view controller, the hub of the editor: it owns the managers, the panels, the
+// popovers, the selection and the clipboard, and holds the interaction flags that the canvas,
+// the panels and the element classes read and set through their link to it. This part covers
+// what it is made of, the start-up restore of the saved mode and its life-cycle hooks.
+//
+// The views a nib would provide (the toolbar and its items, the background, the labels, the
+// project-view buttons, the loading overlay and indicator) are built by loadView.
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "app/ProjectListViewControllerDelegate.h"
+#include "model/Element.h"
+#include "model/Page.h"
+#include "platform/gestures/GestureRecognizer.h"
+#include "platform/views/PopoverControllerDelegate.h"
+#include "platform/views/Touch.h"
 #include "platform/views/ViewController.h"
+
+namespace ui {
+class ActivityIndicator;
+class BarButtonItem;
+class Button;
+class Control;
+class ImageView;
+class Label;
+class PageControl;
+class PopoverController;
+class TextField;
+class Toolbar;
+class View;
+}  // namespace ui
 
 namespace wm {
 
+class AlignmentGuideManager;
+class CanvasSizeViewController;
 class DataManager;
+class EditOptionsViewController;
+class ElementPalette;
+class ElementPropertiesViewController;
+class GroupingManager;
+class HistoryManager;
+class PageViewerPanel;
+class ProjectListViewController;
 class StateManager;
+class ToolsViewController;
+class VGAOutManager;
+class ViewerMenuViewController;
 
-class WiremarkViewController : public ui::ViewController {
+class WiremarkViewController : public ui::ViewController,
+                               public ui::GestureRecognizerDelegate,
+                               public ui::PopoverControllerDelegate,
+                               public ProjectListViewControllerDelegate {
   public:
+    using BarItem = std::shared_ptr<ui::BarButtonItem>;
+
+    WiremarkViewController();
+    ~WiremarkViewController() override;
+
+    // Managers and panels, in the order they are made.
     std::shared_ptr<StateManager> stateMgr;
     std::shared_ptr<DataManager> dataMgr;
+    std::shared_ptr<HistoryManager> historyMgr;
+    std::shared_ptr<AlignmentGuideManager> alignGuideMgr;
+    std::shared_ptr<GroupingManager> groupingMgr;
+    std::shared_ptr<VGAOutManager> vgaOutMgr;
+    std::shared_ptr<ElementPalette> elementPalette;  // from loadInitialProject
+    std::shared_ptr<PageViewerPanel> pageViewer;     // from loadInitialProject
+
+    // Toolbar and main view.
+    std::shared_ptr<ui::Toolbar> topPageToolbar;
+    std::shared_ptr<ui::ImageView> backgroundImgView;
+    std::shared_ptr<ui::Label> toolbarTitle;
+    BarItem projectsButton, undoButton, redoButton, flexibleSpace1, infoButton, editButton, toolsButton,
+        presentationModeButton;
+
+    // Selection and canvas.
+    std::vector<ElementPtr> selectedElements;
+    ui::TouchSet currentTouches;
+    std::vector<ElementPtr> clipboardElements;
+
+    // Project view.
+    std::shared_ptr<ui::PageControl> projectPageControl;  // from loadInitialProject
+    std::shared_ptr<ui::Label> projectTitle;
+    std::shared_ptr<ui::TextField> projectTitleTxt;
+    std::shared_ptr<ui::Button> projectSendEmailButton, projectAddNewButton, projectDuplicateButton,
+        projectDeleteButton;
+
+    // Page strip drag.
+    std::weak_ptr<ui::Button> currentPageButtonTouched;
+    ui::Point currentPageButtonLoc;
     // The old 1-based page numbers in their new order while pages are reordered or deleted.
     std::vector<int> tempPageOrder;
+    int tempPageNumber = 0;
 
-    // Creates the managers in their order: the state first, because the project store reads it
-    // (through the application delegate) while it is being built.
-    virtual void awakeFromNib();
+    // Popovers and panel controllers.
+    std::shared_ptr<ui::PopoverController> projectListPopover;
+    std::shared_ptr<ui::PopoverController> genericPopover;
+    std::shared_ptr<ProjectListViewController> projectListVC;
+    std::shared_ptr<ElementPropertiesViewController> elementPropVC;
+    std::shared_ptr<EditOptionsViewController> editOptionsVC;
+    std::shared_ptr<ToolsViewController> toolsOptionsVC;
+    std::shared_ptr<CanvasSizeViewController> canvasSizeVC;
+    std::shared_ptr<ViewerMenuViewController> viewerMenuVC;
+
+    // Numbers and flags.
+    float pinchScale = 0;
+    std::shared_ptr<ui::ActivityIndicator> loadingIndicator;
+    std::shared_ptr<ui::ImageView> selectionBox;
+    std::shared_ptr<ui::ImageView> pencil, stencil, wiremarkLogo, quorvelLogo;
+    bool doneStartAnimation = false;
+    bool isPanningPageView = false;
+    bool isDraggingPageButton = false;
+    bool isPinchingPage = false;
+    bool isSwipingProject = false;
+    bool shouldKeepPageLocked = false;
+    int pagesExported = 0;
+    int exportMethod = -1;
+    int switchToPage = 0;
+    std::shared_ptr<ui::View> positionLabelView;
+    std::shared_ptr<ui::Label> positionLabel;
+    float pinchPercentageWidth = 0;
+    float pinchPercentageHeight = 0;
+    ui::Point lastQuickMenuPos;
+    std::shared_ptr<ui::View> loadingView;
+
+    // A mode change (the start-up restore included) is between its Start and its Finish.
+    bool transitionInProgress = false;
+    // The start-up restore has put the saved mode on screen.
+    bool hasRestoredMode = false;
+
+    // Start-up.
+    void awakeFromNib();
+    void loadView() override;
+    void viewDidLoad() override;
+    void firstAnimation();
+    void loadInitialProject();
+    void startingAnimation();
+    void loadPageView(const std::string& animationID, bool finished, void* context);
+    void loadProjectsView(const std::string& animationID, bool finished, void* context);
+    void resetUIToFront();
+
+    // Mode commands, swipes and pinches are refused while this is false.
+    bool canStartTransition() const;
+
+    // Life cycle.
+    void didReceiveMemoryWarning() override;
+    bool shouldAutorotateToInterfaceOrientation(int orientation) override;
+    void willAnimateRotationToInterfaceOrientation(int orientation, double duration) override;
+
+    // The current page (pages[currentPage] of the open project), or none.
+    PagePtr currentPage() const;
+    bool isLandscape() const { return interfaceOrientation == 3 || interfaceOrientation == 4; }
+
+    // Placement and toolbars.
+    void adjustCanvasPosition();
+    void setProjectPreviewImagePosition();
+    void resetPageCanvasZoom();
+    void setTopToolbarForPageView(bool animated);
+    void setTopToolbarForProjectView(bool animated);
+
+    // Modes.
+    void projectViewSelected() override;
+    void projectSelected(const std::string& projectId) override;
+    void transitionFromPresentationToPageViewStart();
+    void unselectAllControls();
+
+    // Presentation and the external display.
+    void pageControlValueChanged(ui::Control& sender);
+    void pushToVGA();
+
+    void showSplashScreen();
+
+    // Recognizer actions.
+    void handleSwipeRight(ui::GestureRecognizer* recognizer);
+    void handleSwipeLeft(ui::GestureRecognizer* recognizer);
+    void handlePanGesture(ui::GestureRecognizer* recognizer);
+    void handleLongPress(ui::GestureRecognizer* recognizer);
+    void handleMultiSelectLongPressGesture(ui::GestureRecognizer* recognizer);
+    void handlePinchGesture(ui::GestureRecognizer* recognizer);
+    bool gestureRecognizerShouldBegin(ui::GestureRecognizer* recognizer) override;
+
+    void switchToNextProjectStart();
+    void switchToPrevProjectStart();
+    void switchToNextPageStart();
+    void switchToPrevPageStart();
+
+  private:
+    std::shared_ptr<WiremarkViewController> self();
+    void buildToolbar();
+    void buildProjectViewControls();
+    void createManagers();
+    void createPopovers();
+    void createPositionLabel();
+    void createRecognizers();
+    void hideStartArtwork();
+    void layOutPageStrip(float viewX);
+    void finishRestore();
+    void placeStartArtwork();
 };
 
 }  // namespace wm

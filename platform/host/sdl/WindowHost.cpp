@@ -347,6 +347,10 @@ int Host::run(const WindowHost::DelegateFactory& makeDelegate) {
         if (Window::needsRedraw()) redraw();
     }
     stop();
+    // Pending calls and the application hold the delegate's objects; they go now, while
+    // everything they reach still exists, and not among the statics at exit.
+    loop.clear();
+    Application::resetShared();
     return 0;
 }
 

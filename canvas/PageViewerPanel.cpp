@@ -1,0 +1,66 @@
+#include "canvas/PageViewerPanel.h"
+
+#include "app/WiremarkViewController.h"
+#include "model/StateManager.h"
+#include "platform/views/Button.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/ScrollView.h"
+#include "platform/views/View.h"
+
+namespace wm {
+
+namespace {
+
+constexpr double kSlideSeconds = 0.25;
+
+}  // namespace
+
+PageViewerPanel::PageViewerPanel()
+    : pageViewerView(std::make_shared<ui::View>(ui::Rect{-170, 44, 170, 960})),
+      pageScrollView(std::make_shared<ui::ScrollView>(ui::Rect{0, 70, 140, 860})),
+      addPageButton(std::make_shared<ui::Button>(ui::Rect{30, 15, 109, 43})),
+      bgImgView(std::make_shared<ui::ImageView>(ui::Rect{0, 0, 170, 960})),
+      selectedPageImgView(std::make_shared<ui::ImageView>(ui::Image::named("obj_paperclip.png"))) {
+    pageViewerView->setBackgroundColor(ui::Color::clear());
+    pageScrollView->setBackgroundColor(ui::Color::clear());
+    pageViewerView->addSubview(bgImgView);
+    pageViewerView->addSubview(addPageButton);
+    pageViewerView->addSubview(pageScrollView);
+    selectedPageImgView->setFrame({39, 11, 20, 29});
+    pageScrollView->addSubview(selectedPageImgView);
+}
+
+void PageViewerPanel::setupImages() {
+    if (!mainViewController || !mainViewController->stateMgr) return;
+    const StateManager& state = *mainViewController->stateMgr;
+    bgImgView->setImage(ui::Image::named(state.themed(state.pagePanelPortraitFilenames)));
+    addPageButton->setImage(ui::Image::named(state.themed(state.newPageButtonFilenames)));
+}
+
+void PageViewerPanel::setupPageViewer(const ProjectPtr& shown) { project = shown; }
+
+void PageViewerPanel::updatePageButtonImages() {}
+
+void PageViewerPanel::slideTo(float x) {
+    auto view = pageViewerView;
+    ui::View::animate(kSlideSeconds, 0,
+                      ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseInOut, [&] {
+                          ui::Rect f = view->frame();
+                          f.origin.x = x;
+                          view->setFrame(f);
+                      });
+}
+
+void PageViewerPanel::slideInViewer() {
+    isShowing = true;
+    slideTo(-24);
+}
+
+void PageViewerPanel::slideOutViewer() {
+    isShowing = false;
+    slideTo(-146);
+}
+
+void PageViewerPanel::hideViewer() { slideTo(-170); }
+
+}  // namespace wm

@@ -1,0 +1,14 @@
+#pragma once
+// Grouping and ungrouping of the selected elements. So far only what start-up needs: the
+// controller makes one and links it back (not counted: the controller owns the manager).
+
+namespace wm {
+
+class WiremarkViewController;
+
+class GroupingManager {
+  public:
+    WiremarkViewController* mainViewController = nullptr;
+};
+
+}  // namespace wm
