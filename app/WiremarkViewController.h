@@ -6,17 +6,26 @@
 #include <memory>
 #include <vector>
 
+#include "platform/views/BarButtonItem.h"
 #include "platform/views/ViewController.h"
 
 namespace wm {
 
+class AlignmentGuideManager;
 class DataManager;
+class Element;
+class HistoryManager;
 class StateManager;
 
 class WiremarkViewController : public ui::ViewController {
   public:
     std::shared_ptr<StateManager> stateMgr;
     std::shared_ptr<DataManager> dataMgr;
+    std::shared_ptr<HistoryManager> historyMgr;
+    std::shared_ptr<AlignmentGuideManager> alignGuideMgr;
+    std::shared_ptr<ui::BarButtonItem> undoButton;
+    std::shared_ptr<ui::BarButtonItem> redoButton;
+    std::vector<std::shared_ptr<Element>> selectedElements;
     // The old 1-based page numbers in their new order while pages are reordered or deleted.
     std::vector<int> tempPageOrder;
 
