@@ -88,6 +88,8 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     virtual void doRotate() {}
     virtual void doActiveIndex(std::int32_t index) { (void)index; }
     virtual void doOnOff() {}
+    // List classes rebuild one label per item of their text.
+    virtual void createLabelsAndDividers() {}
     virtual void setResizeFrameDisplay();
     // A new element of the same class; views are not built and it lies on no page until added.
     virtual std::shared_ptr<Element> copyWithZone() const;
