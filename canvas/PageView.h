@@ -1,13 +1,18 @@
 #pragma once
-// The start of a page's canvas view: what the document model needs of it. The canvas completes
-// it with touch tracking and the pinch recognizer.
+// A page's canvas view: the canvas background, then the element views in the page's element
+// order, and nothing else (transient overlays live in the controller's view), so that a view's
+// place among its siblings and its element's place in the page's list always agree.
 
 #include <memory>
+#include <optional>
 
+#include "model/ResizeMarker.h"
+#include "platform/base/Geometry.h"
 #include "platform/views/View.h"
 
 namespace wm {
 
+class Element;
 class Page;
 
 class PageView : public ui::View {
@@ -16,6 +21,12 @@ class PageView : public ui::View {
 
     // The page this view shows; the page owns the view.
     std::weak_ptr<Page> parentPage;
+
+    // Which of the selected element's markers a touch at point (page points) takes: within
+    // hitSize / 2 of a marker's point that the element lets be used, the nearest and the lower
+    // index first; None when the centre is nearer (within hitSize); nullopt when nothing is hit.
+    // hitSize is 40 at a zoom of 1 or more and 40 / zoom below.
+    static std::optional<ResizeMarker> markerHitTest(const Element& element, ui::Point point, float hitSize);
 };
 
 }  // namespace wm

@@ -88,6 +88,8 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     virtual void doRotate() {}
     virtual void doActiveIndex(std::int32_t index) { (void)index; }
     virtual void doOnOff() {}
+    // List classes rebuild one label per item of their text.
+    virtual void createLabelsAndDividers() {}
     virtual void setResizeFrameDisplay();
     // A new element of the same class; views are not built and it lies on no page until added.
     virtual std::shared_ptr<Element> copyWithZone() const;
@@ -97,9 +99,23 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     // The page-link hot spot's view of a page-link element while its views are built.
     virtual std::shared_ptr<ui::View> pageLinkArea() const { return nullptr; }
 
-    // The eight markers and four frame lines, made as subviews of the element view and dropped.
+    // The eight markers and four frame lines, made as subviews of the element view (markers made
+    // before are dropped first) and dropped; both safe when there are none.
     void createResizerMarkers();
     void destroyResizerMarkers();
+
+    // The view frame of a rectangle: 12 points more on the left and top, 13 on the right and
+    // bottom. Alignment, nudging and the marker hit test rely on it.
+    static ui::Rect viewFrameFor(ui::Point position, ui::Size size) {
+        return {position.x - 12, position.y - 12, size.width + 25, size.height + 25};
+    }
+    ui::Rect viewFrame() const { return viewFrameFor(position, size); }
+    // One step of a marker drag, in page points. A member scales with the change the marker makes
+    // to its group (send it to the members before the group); neither side goes below 3.
+    void resizeWithMarker(ResizeMarker marker, ui::Point byPoint);
+    // A move by the touch's step; the view shows the snap adjustment on top of the stored
+    // position, which does not include it.
+    void moveTo(ui::Point to, ui::Point withOffset, ui::Point withAdjustment);
 
     // The 16 base keys, in their stored order.
     std::string className() const override { return "Element"; }
@@ -110,10 +126,24 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     virtual void initWithCoder(ui::Decoder& decoder);
 
   protected:
+    // Element classes start constructView with this, passing their first piece: pieces built
+    // before are torn down, so building twice never duplicates them.
+    void beginConstructView(const std::shared_ptr<ui::View>& firstPiece) {
+        if (firstPiece) destroyView();
+    }
     // The base copy's fields, in the order it sets them (group included).
     void copyBaseFieldsTo(Element& copy) const;
     // A new element of this class, as its init makes it.
     virtual std::shared_ptr<Element> makeOfSameClass() const { return std::make_shared<Element>(); }
+
+  private:
+    // A member's share of its group's step: the axes the marker changes scale by sx and sy;
+    // nested members follow with the same factors.
+    void scaleWithGroup(ResizeMarker marker, float sx, float sy);
+    void keepMinimumSize(ui::Point oldPosition);
+    void setMarkerAdjustments();
+    void layoutResizerMarkers();
+    void showMidEdgeMarkers(bool show);
 };
 
 using ElementPtr = std::shared_ptr<Element>;
