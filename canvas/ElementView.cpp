@@ -62,6 +62,14 @@ void hideSelectionBox(WiremarkViewController& vc) {
 
 const ui::View* rootView(WiremarkViewController& vc) { return vc.isViewLoaded() ? vc.view().get() : nullptr; }
 
+// A link read from a file may name a page the project does not have: that is no link.
+bool linksToPage(const WiremarkViewController& vc, const Element& element) {
+    const int pages = vc.dataMgr && vc.dataMgr->currentProject
+                          ? static_cast<int>(vc.dataMgr->currentProject->pages.size())
+                          : 0;
+    return element.linkPage >= 1 && element.linkPage <= pages;
+}
+
 // Sends a drag step (or the snap that ends one) to a group's members before the group, so that
 // they scale against the group's size before the step.
 void resizeWithMembers(Element& element, ResizeMarker marker, ui::Point d) {
@@ -136,7 +144,7 @@ void ElementView::touchesBegan(const ui::TouchSet& touches, const ui::Event& eve
         pageView->touchedElementView = std::static_pointer_cast<ElementView>(keep);
         pageView->touchesBegan(touches, event);
     }
-    if (modeOf(*vc) != AppViewState::Presentation || parentElement->linkPage <= 0) return;
+    if (modeOf(*vc) != AppViewState::Presentation || !linksToPage(*vc, *parentElement)) return;
     // The link's highlight stands over the page in the controller's view, never among the
     // page view's element views.
     auto page = parentElement->page.lock();
@@ -276,16 +284,11 @@ bool ElementView::endInPresentation(const ui::TouchSet& touches, const ui::Event
         hideSelectionBox(vc);
         return true;
     }
-    const int pages = vc.dataMgr && vc.dataMgr->currentProject
-                          ? static_cast<int>(vc.dataMgr->currentProject->pages.size())
-                          : 0;
-    const int link = parentElement->linkPage;
-    // A link read from a file may name a page the project does not have: it is no link.
-    if (link < 1 || link > pages) {
+    if (!linksToPage(vc, *parentElement)) {
         vc.touchesEnded(touches, event);
         return false;
     }
-    vc.switchToPageStart(link - 1);
+    vc.switchToPageStart(parentElement->linkPage - 1);
     hideSelectionBox(vc);
     return false;
 }
