@@ -127,8 +127,13 @@ void WiremarkViewController::buildToolbar() {
     topPageToolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, kNibWidth, 44});
     topPageToolbar->autoresizingMask = ui::AutoresizingFlexibleWidth;
     projectsButton = std::make_shared<ui::BarButtonItem>("Projects", ui::BarButtonItemStyle::Bordered);
-    undoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Undo);
-    redoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Redo);
+    undoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Undo,
+                                                     [this](ui::BarButtonItem&) { undoButtonClicked(); });
+    redoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Redo,
+                                                     [this](ui::BarButtonItem&) { redoButtonClicked(); });
+    // The history starts empty.
+    undoButton->setEnabled(false);
+    redoButton->setEnabled(false);
     flexibleSpace1 = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::FlexibleSpace);
     infoButton = std::make_shared<ui::BarButtonItem>("Info", ui::BarButtonItemStyle::Bordered);
     editButton = std::make_shared<ui::BarButtonItem>("Edit", ui::BarButtonItemStyle::Bordered);
@@ -643,8 +648,6 @@ void WiremarkViewController::setTopToolbarForProjectView(bool animated) {
 // ---- Modes ----
 // Until the mode transitions are built, the project view is reached at once and presentation
 // is left at once; both are refused while another change is under way.
-
-void WiremarkViewController::unselectAllControls() { selectedElements.clear(); }
 
 void WiremarkViewController::projectViewSelected() {
     if (!canStartTransition() || !stateMgr || stateMgr->appViewState != AppViewState::PageView) return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ProjectListViewControllerDelegate.h"
+#include "app/TouchIdSet.h"
 #include "model/Element.h"
 #include "model/Page.h"
 #include "platform/gestures/GestureRecognizer.h"
@@ -24,6 +25,7 @@ class ActivityIndicator;
 class BarButtonItem;
 class Button;
 class Control;
+class Event;
 class ImageView;
 class Label;
 class PageControl;
@@ -79,7 +81,7 @@ class WiremarkViewController : public ui::ViewController,
 
     // Selection and canvas.
     std::vector<ElementPtr> selectedElements;
-    ui::TouchSet currentTouches;
+    TouchIdSet currentTouches;
     std::vector<ElementPtr> clipboardElements;
 
     // Project view.
@@ -166,7 +168,26 @@ class WiremarkViewController : public ui::ViewController,
     void projectViewSelected() override;
     void projectSelected(const std::string& projectId) override;
     void transitionFromPresentationToPageViewStart();
+
+    // The canvas: the controller's own touch handling, which the page view and the element
+    // views pass touches up to, and the selection.
+    void touchesBegan(const ui::TouchSet& touches, const ui::Event& event) override;
+    void touchesMoved(const ui::TouchSet& touches, const ui::Event& event) override;
+    void touchesEnded(const ui::TouchSet& touches, const ui::Event& event) override;
+    void touchesCancelled(const ui::TouchSet& touches, const ui::Event& event) override;
+    // Every selected element leaves selected mode and the selection is emptied.
     void unselectAllControls();
+    // Selects by the two-finger selection box and hides it.
+    void doMultiSelectControls();
+    // The first selected element is being moved or resized.
+    bool isDraggingSelection() const;
+
+    // Toolbar commands.
+    void undoButtonClicked();
+    void redoButtonClicked();
+    void showPropertiesPopover();
+    // Presentation: go to the page at this 0-based index.
+    void switchToPageStart(int pageIndex);
 
     // Presentation and the external display.
     void pageControlValueChanged(ui::Control& sender);

@@ -1,8 +1,85 @@
 #include "canvas/ElementView.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "app/WiremarkViewController.h"
+#include "canvas/AlignmentGuideManager.h"
+#include "canvas/PageView.h"
+#include "model/CurrentPage.h"
+#include "model/DataManager.h"
+#include "model/Element.h"
+#include "model/GroupedElement.h"
+#include "model/HistoryManager.h"
+#include "model/Page.h"
+#include "model/Project.h"
+#include "model/StateManager.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/views/Event.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/MenuController.h"
+
 namespace wm {
+
+namespace {
+
+constexpr std::array<const char*, 7> kMenuActions = {
+    "infoElementMenuClick:",   "lockElementMenuClick:",  "copyElementMenuClick:",    "cloneElementMenuClick:",
+    "deleteElementMenuClick:", "groupElementMenuClick:", "ungroupElementMenuClick:",
+};
+
+AppViewState modeOf(const WiremarkViewController& vc) {
+    return vc.stateMgr ? vc.stateMgr->appViewState : AppViewState::ProjectView;
+}
+
+void hideReadOut(WiremarkViewController& vc) {
+    if (vc.positionLabelView) vc.positionLabelView->setHidden(true);
+}
+
+void showReadOut(WiremarkViewController& vc) {
+    if (!vc.positionLabelView) return;
+    vc.positionLabelView->setHidden(false);
+    if (auto* parent = vc.positionLabelView->superview())
+        parent->bringSubviewToFront(vc.positionLabelView.get());
+}
+
+void setReadOut(WiremarkViewController& vc, const std::string& text) {
+    if (vc.positionLabel) vc.positionLabel->setText(text);
+}
+
+bool selectionBoxShown(const WiremarkViewController& vc) {
+    return vc.selectionBox && !vc.selectionBox->hidden();
+}
+
+void hideSelectionBox(WiremarkViewController& vc) {
+    if (!vc.selectionBox) return;
+    vc.selectionBox->setHidden(true);
+    vc.selectionBox->removeFromSuperview();
+}
+
+const ui::View* rootView(WiremarkViewController& vc) { return vc.isViewLoaded() ? vc.view().get() : nullptr; }
+
+// A link read from a file may name a page the project does not have: that is no link.
+bool linksToPage(const WiremarkViewController& vc, const Element& element) {
+    const int pages = vc.dataMgr && vc.dataMgr->currentProject
+                          ? static_cast<int>(vc.dataMgr->currentProject->pages.size())
+                          : 0;
+    return element.linkPage >= 1 && element.linkPage <= pages;
+}
+
+// Sends a drag step (or the snap that ends one) to a group's members before the group, so that
+// they scale against the group's size before the step.
+void resizeWithMembers(Element& element, ResizeMarker marker, ui::Point d) {
+    if (auto* group = dynamic_cast<GroupedElement*>(&element)) {
+        for (const auto& member : group->elementsInGroup) member->resizeWithMarker(marker, d);
+    }
+    element.resizeWithMarker(marker, d);
+}
+
+}  // namespace
 
 ElementView::ElementView() {
     autoresizesSubviews = false;
@@ -13,6 +90,282 @@ float ElementView::distanceBetweenPoint(ui::Point a, ui::Point b) {
     const double dx = double(a.x) - double(b.x);
     const double dy = double(a.y) - double(b.y);
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+std::shared_ptr<ElementView> ElementView::groupView() const {
+    if (!parentElement) return nullptr;
+    auto group = parentElement->group.lock();
+    return group ? group->elementView : nullptr;
+}
+
+// ---- The edit menu's commands ----
+
+bool ElementView::canPerformAction(const std::string& action, const void*) const {
+    return std::find(kMenuActions.begin(), kMenuActions.end(), action) != kMenuActions.end();
+}
+
+bool ElementView::performAction(const std::string& action, const void* withSender) {
+    if (!canPerformAction(action, withSender)) return false;
+    if (!parentElement || !parentElement->mainViewController) return true;
+    WiremarkViewController& vc = *parentElement->mainViewController;
+    if (action == "infoElementMenuClick:") {
+        vc.showPropertiesPopover();
+    } else if (action == "lockElementMenuClick:") {
+        const bool lock = !parentElement->isLocked;
+        const auto selection = vc.selectedElements;
+        for (const auto& e : selection) {
+            const bool before = e->isLocked;
+            e->isLocked = lock;
+            e->resize();
+            e->setResizeFrameDisplay();
+            if (vc.historyMgr) vc.historyMgr->logLockAction(e, before);
+        }
+    } else {
+        ui::log("ElementView: " + action + " is not available yet");
+    }
+    return true;
+}
+
+// ---- Touches ----
+
+void ElementView::touchesBegan(const ui::TouchSet& touches, const ui::Event& event) {
+    auto keep = shared_from_this();
+    WiremarkViewController* vc = parentElement ? parentElement->mainViewController : nullptr;
+    if (auto group = groupView()) {
+        if (vc) hideReadOut(*vc);
+        group->touchesBegan(touches, event);
+        return;
+    }
+    if (!vc || touches.empty()) return;
+    // A marker index left from an earlier touch must never turn this one into a resize.
+    lastHitResizer = -1;
+    hideReadOut(*vc);
+    if (PageView* pageView = currentPageView(vc)) {
+        pageView->touchedElementView = std::static_pointer_cast<ElementView>(keep);
+        pageView->touchesBegan(touches, event);
+    }
+    if (modeOf(*vc) != AppViewState::Presentation || !linksToPage(*vc, *parentElement)) return;
+    // The link's highlight stands over the page in the controller's view, never among the
+    // page view's element views.
+    auto page = parentElement->page.lock();
+    if (!page || !page->pageView || !vc->selectionBox || !vc->isViewLoaded()) return;
+    auto root = vc->view();
+    if (vc->selectionBox->hidden() || vc->selectionBox->superview() != root.get()) {
+        root->addSubview(vc->selectionBox);
+        vc->selectionBox->setHidden(false);
+        root->bringSubviewToFront(vc->selectionBox.get());
+    }
+    const ui::Rect rect{parentElement->position, parentElement->size};
+    vc->selectionBox->setFrame(page->pageView->convertRectTo(rect, root.get()));
+}
+
+void ElementView::touchesMoved(const ui::TouchSet& touches, const ui::Event& event) {
+    auto keep = shared_from_this();
+    if (auto group = groupView()) {
+        group->touchesMoved(touches, event);
+        return;
+    }
+    WiremarkViewController* vc = parentElement ? parentElement->mainViewController : nullptr;
+    if (!vc || touches.empty()) return;
+    if (event.allTouches().size() > 1 || vc->isPanningPageView) return;
+    const AppViewState mode = modeOf(*vc);
+    if (mode == AppViewState::Presentation) {
+        vc->touchesMoved(touches, event);
+        return;
+    }
+    if (mode != AppViewState::PageView) return;
+
+    const ui::Touch& touch = *touches.front();
+    const auto& selection = vc->selectedElements;
+    const bool markerDrag = resizeMarkerFromInt(lastHitResizer) != ResizeMarker::None &&
+                            selection.size() == 1 && selection.front().get() == parentElement;
+    if (markerDrag) {
+        dragMarker(touch);
+    } else if (parentElement->isSelected) {
+        moveSelection(touch);
+    } else if (PageView* pageView = currentPageView(vc);
+               pageView && pageView->touchedElementView.lock() != keep) {
+        // Perhaps a marker drag of the selected element that began on this one.
+        pageView->touchesMoved(touches, event);
+    }
+    placeReadOut(touch);
+}
+
+void ElementView::moveSelection(const ui::Touch& touch) {
+    WiremarkViewController& vc = *parentElement->mainViewController;
+    const auto selection = vc.selectedElements;
+    const bool allLocked =
+        std::all_of(selection.begin(), selection.end(), [](const ElementPtr& e) { return e->isLocked; });
+    auto page = parentElement->page.lock();
+    if (allLocked || !page || !page->pageView || !vc.alignGuideMgr) return;
+    AlignmentGuideManager& guides = *vc.alignGuideMgr;
+    if (!parentElement->hasMoved) {
+        parentElement->hasMoved = true;
+        showReadOut(vc);
+        guides.setAlignmentBoundsWithElements(selection);
+        if (vc.historyMgr) vc.historyMgr->logMoveAction(selection);
+    }
+    const ui::Point p = touch.locationInView(page->pageView.get());
+    guides.adjustBounds({p.x - elementOffset.x, p.y - elementOffset.y});
+    alignmentAdjustment = guides.checkAlignmentsWithElements(page->elements, ResizeMarker::None);
+    for (const auto& e : selection) {
+        if (!e->isLocked) e->moveTo(p, elementOffset, alignmentAdjustment);
+    }
+    elementOffset = p;
+    setReadOut(vc, ui::stringWithFormat("X: %0.0f, Y: %0.0f", guides.minX + alignmentAdjustment.x + 12,
+                                        guides.minY + alignmentAdjustment.y + 12));
+}
+
+void ElementView::dragMarker(const ui::Touch& touch) {
+    WiremarkViewController& vc = *parentElement->mainViewController;
+    PageView* pageView = currentPageView(&vc);
+    auto page = wm::currentPage(&vc);
+    if (!pageView || !page || pageView->touchedElementView.lock().get() != this || !vc.alignGuideMgr) return;
+    const ResizeMarker marker = resizeMarkerFromInt(lastHitResizer);
+    const auto selection = vc.selectedElements;
+    parentElement->startResizing();
+    if (!parentElement->hasResized && vc.historyMgr) vc.historyMgr->logMoveAction(selection);
+    showReadOut(vc);
+
+    const ui::Point q = touch.locationInView(rootView(vc));
+    const float s = page->pageScale > 0 ? page->pageScale : 1;
+    const ui::Point d{(q.x - lastTouchLocation.x) * (1 / s), (q.y - lastTouchLocation.y) * (1 / s)};
+    AlignmentGuideManager& guides = *vc.alignGuideMgr;
+    guides.setAlignmentBoundsWithElements(selection);
+    guides.adjustBounds(d);
+    if (auto own = parentElement->page.lock())
+        alignmentAdjustment = guides.checkAlignmentsWithElements(own->elements, marker);
+    resizeWithMembers(*parentElement, marker, d);
+    parentElement->hasResized = true;
+    lastTouchLocation = q;
+    setReadOut(vc,
+               ui::stringWithFormat("W: %0.0f, H: %0.0f", parentElement->size.width + alignmentAdjustment.x,
+                                    parentElement->size.height + alignmentAdjustment.y));
+}
+
+void ElementView::placeReadOut(const ui::Touch& touch) {
+    WiremarkViewController& vc = *parentElement->mainViewController;
+    if (!vc.positionLabelView) return;
+    if (selectionBoxShown(vc)) {
+        vc.positionLabelView->setHidden(true);
+        return;
+    }
+    const ui::Point q = touch.locationInView(rootView(vc));
+    const ui::Size size = vc.positionLabelView->frame().size;
+    vc.positionLabelView->setFrame({q.x - size.width / 2, q.y - 100, size.width, size.height});
+}
+
+void ElementView::touchesEnded(const ui::TouchSet& touches, const ui::Event& event) {
+    auto keep = shared_from_this();
+    if (auto group = groupView()) {
+        group->touchesEnded(touches, event);
+        return;
+    }
+    WiremarkViewController* vc = parentElement ? parentElement->mainViewController : nullptr;
+    if (!vc || touches.empty()) return;
+    const AppViewState mode = modeOf(*vc);
+    if (mode == AppViewState::Presentation) {
+        if (endInPresentation(touches, event)) return;
+    } else if (mode == AppViewState::PageView && !selectionBoxShown(*vc)) {
+        endInPageView(touches, event);
+    }
+    if (parentElement) endCommon(touches, event);
+}
+
+void ElementView::touchesCancelled(const ui::TouchSet& touches, const ui::Event& event) {
+    touchesEnded(touches, event);
+}
+
+bool ElementView::endInPresentation(const ui::TouchSet& touches, const ui::Event& event) {
+    WiremarkViewController& vc = *parentElement->mainViewController;
+    if (vc.isSwipingProject || vc.isPinchingPage || vc.isPanningPageView) {
+        vc.isSwipingProject = false;
+        if (event.allTouches().size() == 1) vc.isPinchingPage = vc.isPanningPageView = false;
+        hideSelectionBox(vc);
+        return true;
+    }
+    if (!linksToPage(vc, *parentElement)) {
+        vc.touchesEnded(touches, event);
+        return false;
+    }
+    vc.switchToPageStart(parentElement->linkPage - 1);
+    hideSelectionBox(vc);
+    return false;
+}
+
+void ElementView::endInPageView(const ui::TouchSet& touches, const ui::Event& event) {
+    WiremarkViewController& vc = *parentElement->mainViewController;
+    Element& element = *parentElement;
+    PageView* pageView = currentPageView(&vc);
+    auto touched = pageView ? pageView->touchedElementView.lock() : nullptr;
+    if (touched && touched.get() != this && touched->parentElement &&
+        (touched->parentElement->hasMoved || touched->parentElement->hasResized)) {
+        // This touch dragged the selected element's marker.
+        pageView->touchesEnded(touches, event);
+        return;
+    }
+    if (pageView) pageView->touchedElementView.reset();
+    if (element.hasResized) element.endResizing();
+
+    const ui::Touch& touch = *touches.front();
+    const bool dragged = element.hasMoved || element.hasResized;
+    if (!dragged && element.isSelected) {
+        if (touch.tapCount == 2) {
+            element.hideQuickMenu();
+            vc.showPropertiesPopover();
+        } else if (ui::MenuController::shared().isMenuVisible()) {
+            element.hideQuickMenu();
+        } else {
+            element.showQuickMenu();
+        }
+    } else if (dragged) {
+        element.showQuickMenu();
+        hideReadOut(vc);
+        commitDrag();
+    } else {
+        if (vc.currentTouches.size() == 1 || event.allTouches().size() == 1) vc.unselectAllControls();
+        if (!vc.isPanningPageView && !vc.isPinchingPage && !element.isSelected) {
+            element.enterSelectedMode();
+            if (touch.tapCount == 1) element.showQuickMenu();
+        }
+    }
+    lastHitResizer = -1;
+}
+
+// The snap shown during the drag becomes part of the stored rectangles.
+void ElementView::commitDrag() {
+    WiremarkViewController& vc = *parentElement->mainViewController;
+    Element& element = *parentElement;
+    const auto selection = vc.selectedElements;
+    if (element.hasMoved) {
+        for (const auto& e : selection) {
+            if (e->isLocked) continue;
+            e->position.x += alignmentAdjustment.x;
+            e->position.y += alignmentAdjustment.y;
+        }
+    }
+    const ResizeMarker marker = resizeMarkerFromInt(lastHitResizer);
+    // One more drag step by the snap: it keeps the 3-point minimum and reaches group members.
+    if (element.hasResized && marker != ResizeMarker::None)
+        resizeWithMembers(element, marker, alignmentAdjustment);
+    if (vc.historyMgr) vc.historyMgr->logMoveAction(selection);
+    if (vc.alignGuideMgr) vc.alignGuideMgr->hideGuidelines();
+    alignmentAdjustment = {};
+    lastHitResizer = -1;
+    element.resize();
+    for (const auto& e : selection) {
+        if (e.get() != &element) e->resize();
+    }
+}
+
+void ElementView::endCommon(const ui::TouchSet& touches, const ui::Event& event) {
+    WiremarkViewController& vc = *parentElement->mainViewController;
+    parentElement->hasMoved = false;
+    parentElement->hasResized = false;
+    vc.shouldKeepPageLocked = false;
+    vc.currentTouches.remove(touches);
+    if (event.allTouches().size() == 1) vc.currentTouches.clear();
+    if (vc.currentTouches.empty() && selectionBoxShown(vc)) vc.doMultiSelectControls();
 }
 
 }  // namespace wm

@@ -1,11 +1,123 @@
 #include "canvas/PageView.h"
 
+#include <algorithm>
+
+#include "app/WiremarkAppDelegate.h"
+#include "app/WiremarkViewController.h"
 #include "canvas/ElementView.h"
 #include "model/Element.h"
+#include "model/Page.h"
+#include "model/StateManager.h"
+#include "platform/views/Event.h"
+#include "platform/views/ImageView.h"
 
 namespace wm {
 
 PageView::PageView(ui::Rect frame) : ui::View(frame) {}
+
+namespace {
+
+WiremarkViewController* controller() {
+    WiremarkAppDelegate* delegate = WiremarkAppDelegate::current();
+    return delegate ? delegate->viewController.get() : nullptr;
+}
+
+const ui::View* rootView(WiremarkViewController& vc) { return vc.isViewLoaded() ? vc.view().get() : nullptr; }
+
+}  // namespace
+
+void PageView::touchesBegan(const ui::TouchSet& touches, const ui::Event& event) {
+    auto keep = shared_from_this();
+    WiremarkViewController* vc = controller();
+    if (!vc || touches.empty()) return;
+    if (vc->positionLabelView) vc->positionLabelView->setHidden(true);
+    vc->currentTouches.add(touches);
+    if (event.allTouches().size() > 1) return;
+    vc->isPanningPageView = false;
+    vc->isPinchingPage = false;
+    const AppViewState mode = vc->stateMgr ? vc->stateMgr->appViewState : AppViewState::ProjectView;
+    if (mode == AppViewState::Presentation) {
+        vc->touchesBegan(touches, event);
+        return;
+    }
+    if (mode != AppViewState::PageView || vc->selectedElements.empty()) return;
+
+    const ui::Touch& touch = *touches.front();
+    if (vc->selectedElements.size() == 1) {
+        ElementPtr selected = vc->selectedElements.front();
+        beginWithOneSelected(*selected, touch, touches, event);
+        return;
+    }
+    if (auto touched = touchedElementView.lock()) prepareForDrag(*touched, touch);
+}
+
+void PageView::beginWithOneSelected(Element& selected, const ui::Touch& touch, const ui::TouchSet& touches,
+                                    const ui::Event& event) {
+    WiremarkViewController& vc = *controller();
+    const bool onElement = touchedElementView.lock() != nullptr;
+    auto page = parentPage.lock();
+    const bool onThisPage = page && std::find_if(page->elements.begin(), page->elements.end(),
+                                                 [&](const ElementPtr& e) { return e.get() == &selected; }) !=
+                                        page->elements.end();
+    std::shared_ptr<ElementView> view = selected.elementView;
+    if (!onThisPage || !view) {
+        // The selection lies elsewhere; the touch is the touched view's own.
+        if (!onElement) vc.touchesBegan(touches, event);
+        return;
+    }
+    touchedElementView = view;
+    prepareForDrag(*view, touch);
+    view->lastHitResizer = -1;
+
+    const ui::View* root = rootView(vc);
+    const float zoomed = convertRectFrom({0, 0, 40, 40}, root).size.width;
+    const float hitSize = std::max(40.0f, zoomed);
+    const std::optional<ResizeMarker> hit = markerHitTest(selected, touch.locationInView(this), hitSize);
+    if (hit) view->lastHitResizer = toInt(*hit);
+    if (hit || onElement) return;
+    vc.touchesBegan(touches, event);
+    touchedElementView.reset();
+}
+
+void PageView::prepareForDrag(ElementView& view, const ui::Touch& touch) {
+    WiremarkViewController& vc = *controller();
+    view.alignmentAdjustment = {};
+    if (view.parentElement) {
+        view.parentElement->hasMoved = false;
+        view.parentElement->hasResized = false;
+    }
+    view.touchOffset = touch.locationInView(&view);
+    view.lastTouchLocation = touch.locationInView(rootView(vc));
+    view.elementOffset = touch.locationInView(this);
+}
+
+void PageView::touchesMoved(const ui::TouchSet& touches, const ui::Event& event) {
+    auto keep = shared_from_this();
+    WiremarkViewController* vc = controller();
+    if (!vc) return;
+    if (auto touched = touchedElementView.lock()) {
+        if (touched->lastHitResizer != -1) touched->touchesMoved(touches, event);
+        return;
+    }
+    vc->touchesMoved(touches, event);
+}
+
+void PageView::touchesEnded(const ui::TouchSet& touches, const ui::Event& event) {
+    auto keep = shared_from_this();
+    WiremarkViewController* vc = controller();
+    if (!vc) return;
+    if (auto touched = touchedElementView.lock()) {
+        touched->touchesEnded(touches, event);
+    } else {
+        if (!vc->selectionBox || vc->selectionBox->hidden()) vc->unselectAllControls();
+        vc->touchesEnded(touches, event);
+    }
+    touchedElementView.reset();
+}
+
+void PageView::touchesCancelled(const ui::TouchSet& touches, const ui::Event& event) {
+    touchesEnded(touches, event);
+}
 
 std::optional<ResizeMarker> PageView::markerHitTest(const Element& element, ui::Point point, float hitSize) {
     const float x = element.position.x;

@@ -13,6 +13,7 @@
 namespace wm {
 
 class Element;
+class ElementView;
 class Page;
 
 class PageView : public ui::View {
@@ -21,12 +22,27 @@ class PageView : public ui::View {
 
     // The page this view shows; the page owns the view.
     std::weak_ptr<Page> parentPage;
+    // The element view that owns the touch on the canvas, for that touch's life.
+    std::weak_ptr<ElementView> touchedElementView;
+
+    // Tracks every canvas touch for the controller and, with one element selected, decides at
+    // the start whether the finger took one of its markers; passes the rest of a touch to the
+    // element view that owns it or to the controller.
+    void touchesBegan(const ui::TouchSet& touches, const ui::Event& event) override;
+    void touchesMoved(const ui::TouchSet& touches, const ui::Event& event) override;
+    void touchesEnded(const ui::TouchSet& touches, const ui::Event& event) override;
+    void touchesCancelled(const ui::TouchSet& touches, const ui::Event& event) override;
 
     // Which of the selected element's markers a touch at point (page points) takes: within
     // hitSize / 2 of a marker's point that the element lets be used, the nearest and the lower
     // index first; None when the centre is nearer (within hitSize); nullopt when nothing is hit.
     // hitSize is 40 at a zoom of 1 or more and 40 / zoom below.
     static std::optional<ResizeMarker> markerHitTest(const Element& element, ui::Point point, float hitSize);
+
+  private:
+    void beginWithOneSelected(Element& selected, const ui::Touch& touch, const ui::TouchSet& touches,
+                              const ui::Event& event);
+    void prepareForDrag(ElementView& view, const ui::Touch& touch);
 };
 
 }  // namespace wm

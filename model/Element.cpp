@@ -6,14 +6,19 @@
 #include "app/WiremarkViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
+#include "canvas/PageViewerPanel.h"
 #include "model/ArchiveReading.h"
 #include "model/CurrentPage.h"
 #include "model/ElementColorTable.h"
 #include "model/GroupedElement.h"
+#include "model/Page.h"
 #include "model/PageRendering.h"
+#include "platform/base/RunLoop.h"
 #include "platform/storage/Coder.h"
 #include "platform/storage/Decoder.h"
+#include "platform/views/BarButtonItem.h"
 #include "platform/views/ImageView.h"
+#include "platform/views/MenuController.h"
 
 namespace wm {
 
@@ -393,5 +398,68 @@ void Element::initWithCoder(ui::Decoder& decoder) {
     linkPage = decoder.decodeInt32ForKey(kLinkPage);
     isSelected = hasMoved = hasResized = false;
 }
+
+// ---- Selected mode and the edit menu ----
+
+void Element::enterSelectedMode() {
+    WiremarkViewController* vc = mainViewController;
+    if (vc && vc->pageViewer && vc->pageViewer->isShowing) vc->pageViewer->slideOutViewer();
+    if (vc) vc->selectedElements.push_back(shared_from_this());
+    isSelected = true;
+    if (vc && vc->infoButton) vc->infoButton->setEnabled(true);
+    resize();
+    setResizeFrameDisplay();
+}
+
+void Element::exitSelectedMode() {
+    isSelected = false;
+    WiremarkViewController* vc = mainViewController;
+    if (vc && vc->infoButton) vc->infoButton->setEnabled(false);
+    resize();
+    setResizeFrameDisplay();
+    if (vc) vc->shouldKeepPageLocked = false;
+}
+
+void Element::showQuickMenu() {
+    // The deferred call holds the element, which may leave the page before it runs.
+    auto self = shared_from_this();
+    ui::performAfterDelay(
+        0.25, [self] { self->doShowQuickMenu(); }, this);
+}
+
+void Element::hideQuickMenu() {
+    auto self = shared_from_this();
+    ui::performAfterDelay(
+        0.25, [self] { self->doHideQuickMenu(); }, this);
+}
+
+void Element::doShowQuickMenu() {
+    if (!isSelected || !elementView || !mainViewController) return;
+    std::shared_ptr<Page> shown = wm::currentPage(mainViewController);
+    PageView* pageView = currentPageView(mainViewController);
+    if (!shown || !pageView || page.lock() != shown) return;
+    const auto& onPage = shown->elements;
+    if (std::find(onPage.begin(), onPage.end(), shared_from_this()) == onPage.end()) return;
+
+    elementView->becomeFirstResponder();
+    pageView->setNeedsDisplay();
+    auto& vc = *mainViewController;
+    const bool ungroup = dynamic_cast<GroupedElement*>(this) && vc.selectedElements.size() == 1;
+    ui::MenuController& menu = ui::MenuController::shared();
+    menu.menuItems = {
+        {"Info", "infoElementMenuClick:"},
+        {isLocked ? "Unlock" : "Lock", "lockElementMenuClick:"},
+        {"Copy", "copyElementMenuClick:"},
+        {"Clone", "cloneElementMenuClick:"},
+        {"Delete", "deleteElementMenuClick:"},
+        ungroup ? ui::MenuItem{"Ungroup", "ungroupElementMenuClick:"}
+                : ui::MenuItem{"Group", "groupElementMenuClick:"},
+    };
+    menu.arrowDirection = ui::MenuArrowDirection::Down;
+    menu.setTargetRect(elementView->convertRectTo(elementView->bounds(), pageView), pageView);
+    menu.setMenuVisible(true, true);
+}
+
+void Element::doHideQuickMenu() { ui::MenuController::shared().setMenuVisible(false, true); }
 
 }  // namespace wm

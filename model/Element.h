@@ -99,6 +99,18 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     // The page-link hot spot's view of a page-link element while its views are built.
     virtual std::shared_ptr<ui::View> pageLinkArea() const { return nullptr; }
 
+    // Selected mode: joins the controller's selection (callers send it only to elements that are
+    // not selected) and shows the frame and markers; leaving takes them away, and the caller takes
+    // the element out of the selection.
+    void enterSelectedMode();
+    void exitSelectedMode();
+    // The element's edit menu, shown or hidden 0.25 s later; it shows only while the element is
+    // still selected on the current page.
+    void showQuickMenu();
+    void hideQuickMenu();
+    void doShowQuickMenu();
+    void doHideQuickMenu();
+
     // The eight markers and four frame lines, made as subviews of the element view (markers made
     // before are dropped first) and dropped; both safe when there are none.
     void createResizerMarkers();

@@ -281,8 +281,15 @@ TEST_F(LifeCycleTest, ProjectSwipeDuringTheRestoreIsRefused) {
     touches().drag({700, 400}, {300, 400}, 6);
     EXPECT_FALSE(vc().isSwipingProject);
     runFor(kStartupSeconds);
-    touches().drag({300, 400}, {700, 400}, 6);
+    // The lift clears the flag again, so it is read while the finger is still down.
+    touches().down(0, {300, 400});
+    for (int i = 1; i <= 6; ++i) {
+        touches().wait(touches().stepInterval);
+        touches().move(0, {300.0f + 400.0f * i / 6, 400});
+    }
     EXPECT_TRUE(vc().isSwipingProject);
+    touches().up(0, {700, 400});
+    EXPECT_FALSE(vc().isSwipingProject);
 }
 
 TEST_F(LifeCycleTest, FileOpenedBeforeTheAppRunsIsLeftToTheLaunchPath) {

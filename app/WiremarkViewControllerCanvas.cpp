@@ -1,0 +1,97 @@
+// The main view controller's canvas side: its own touch handling, the selection, and the
+// toolbar's undo and redo.
+
+#include <algorithm>
+
+#include "app/WiremarkViewController.h"
+#include "canvas/PageView.h"
+#include "model/HistoryManager.h"
+#include "model/StateManager.h"
+#include "platform/views/BarButtonItem.h"
+#include "platform/views/Event.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/PopoverController.h"
+
+namespace wm {
+
+bool WiremarkViewController::isDraggingSelection() const {
+    if (selectedElements.empty()) return false;
+    const Element& first = *selectedElements.front();
+    return first.hasMoved || first.hasResized;
+}
+
+void WiremarkViewController::touchesBegan(const ui::TouchSet& touches, const ui::Event&) {
+    if (positionLabelView) positionLabelView->setHidden(true);
+    currentTouches.add(touches);
+    if (!stateMgr || stateMgr->appViewState != AppViewState::PageView) return;
+    if (isDraggingSelection()) return;
+    // A touch on the empty canvas clears the selection; element views select on their own lift.
+    unselectAllControls();
+}
+
+void WiremarkViewController::touchesMoved(const ui::TouchSet&, const ui::Event&) {}
+
+void WiremarkViewController::touchesEnded(const ui::TouchSet& touches, const ui::Event&) {
+    const AppViewState mode = stateMgr ? stateMgr->appViewState : AppViewState::ProjectView;
+    if (mode == AppViewState::ProjectView) isSwipingProject = false;
+    if (mode == AppViewState::Presentation && !touches.empty() && touches.front()->tapCount >= 2) {
+        transitionFromPresentationToPageViewStart();
+    }
+    currentTouches.remove(touches);
+    if (selectionBox && !selectionBox->hidden()) doMultiSelectControls();
+    if (isPanningPageView || isPinchingPage) isPanningPageView = isPinchingPage = false;
+    isSwipingProject = false;
+}
+
+void WiremarkViewController::touchesCancelled(const ui::TouchSet& touches, const ui::Event& event) {
+    touchesEnded(touches, event);
+}
+
+void WiremarkViewController::unselectAllControls() {
+    // exitSelectedMode may run code that reads the selection; work on a copy.
+    const std::vector<ElementPtr> selection = std::move(selectedElements);
+    selectedElements.clear();
+    for (const auto& e : selection) e->exitSelectedMode();
+}
+
+void WiremarkViewController::doMultiSelectControls() {
+    PagePtr page = currentPage();
+    if (page && selectionBox && page->pageView) {
+        const ui::Rect box = selectionBox->frame();
+        const ui::View* boxParent = selectionBox->superview();
+        const auto elements = page->elements;
+        for (const auto& e : elements) {
+            const ui::Rect inner = page->pageView->convertRectTo(
+                {e->position.x, e->position.y, e->size.width, e->size.height}, boxParent);
+            if (box.contains(inner) && !e->isSelected && !e->isLocked) e->enterSelectedMode();
+        }
+    }
+    // The box never stays among the page view's element views.
+    if (selectionBox) {
+        selectionBox->setHidden(true);
+        selectionBox->removeFromSuperview();
+    }
+}
+
+void WiremarkViewController::undoButtonClicked() {
+    if (genericPopover) genericPopover->dismissPopoverAnimated(true);
+    if (projectListPopover) projectListPopover->dismissPopoverAnimated(true);
+    if (historyMgr) historyMgr->undoLastAction();
+}
+
+void WiremarkViewController::redoButtonClicked() {
+    if (genericPopover) genericPopover->dismissPopoverAnimated(true);
+    if (projectListPopover) projectListPopover->dismissPopoverAnimated(true);
+    if (historyMgr) historyMgr->redoNextAction();
+}
+
+// Until the properties panel is built, the popover opens with its empty content.
+void WiremarkViewController::showPropertiesPopover() {
+    if (selectedElements.empty() || !genericPopover || !infoButton) return;
+    genericPopover->presentPopoverFromBarButtonItem(*infoButton, ui::PopoverArrowDirectionAny, false);
+}
+
+// Until the page transitions are built, only the page to go to is noted.
+void WiremarkViewController::switchToPageStart(int pageIndex) { switchToPage = pageIndex; }
+
+}  // namespace wm
