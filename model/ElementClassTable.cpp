@@ -1,5 +1,10 @@
 #include "model/ElementClassTable.h"
 
+#include "elements/basic/ButtonElem.h"
+#include "elements/basic/ContainerElem.h"
+#include "elements/basic/DropdownElem.h"
+#include "elements/basic/InputElem.h"
+
 namespace wm {
 
 const std::vector<ElementClass>& storedElementClasses() {
@@ -10,18 +15,18 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"BigTitleElem", "Big Title", {}},
         {"BracketsElem", "Brackets", {}},
         {"BreadCrumbsElem", "Cookie Crumbs", {}},
-        {"ButtonElem", "Button", {}},
+        {"ButtonElem", "Button", decodeElement<ButtonElem>},
         {"CalendarElem", "Calendar", {}},
         {"ChartElem", "Chart", {}},
         {"CheckBoxElem", "Check Box", {}},
-        {"ContainerElem", "Container", {}},
+        {"ContainerElem", "Container", decodeElement<ContainerElem>},
         {"CoverFlowElem", "Cover Flow", {}},
         {"DataGridElem", "Data Grid", {}},
-        {"DropdownElem", "Select", {}},
+        {"DropdownElem", "Select", decodeElement<DropdownElem>},
         {"GeoShapesElem", "Shape", {}},
         {"IconElem", "Icon", {}},
         {"ImageElem", "Image", {}},
-        {"InputElem", "Input Box", {}},
+        {"InputElem", "Input Box", decodeElement<InputElem>},
         {"LineElem", "Line", {}},
         {"LinkBarElem", "Link Bar", {}},
         {"LinkElem", "A Link", {}},

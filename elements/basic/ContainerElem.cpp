@@ -1,0 +1,36 @@
+#include "elements/basic/ContainerElem.h"
+
+#include "canvas/ElementView.h"
+#include "elements/ElementKit.h"
+
+namespace wm {
+
+ContainerElem::ContainerElem() {
+    size = {300, 200};
+    paletteImage = ui::Image::named("pal_obj_container.png");
+    name = "Container";
+}
+
+void ContainerElem::constructView() {
+    beginConstructView(box.area);
+    if (!beginElementBuild(*this)) return;
+    box.build("whitebackground.png");
+    box.addAreaTo(*elementView);
+    box.addLinesTo(*elementView);
+    resize();
+}
+
+void ContainerElem::resize() {
+    Element::resize();
+    if (!box.built()) return;
+    box.layout(*this);
+    box.colour(*this);
+}
+
+std::shared_ptr<Element> ContainerElem::copyWithZone() const {
+    auto copy = makeOfSameClass();
+    copyElementFields(*this, *copy, CopyText::No);
+    return copy;
+}
+
+}  // namespace wm
