@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
+#include "platform/base/Log.h"
 #include "platform/graphics/ArgbPixels.h"
 #include "platform/graphics/JpegCodec.h"
 #include "platform/graphics/PngCodec.h"
@@ -20,6 +22,11 @@ namespace {
 
 // Offscreen bitmaps we create ourselves (scaling, filling) stay within what cairo can address.
 constexpr int kMaxSurfacePixels = 16384;
+
+std::set<std::string>& missed() {
+    static std::set<std::string> names;
+    return names;
+}
 
 std::map<std::string, ImagePtr>& cache() {
     static std::map<std::string, ImagePtr> images;
@@ -70,11 +77,19 @@ ImagePtr Image::named(const std::string& name) {
     auto& images = cache();
     if (auto it = images.find(file); it != images.end()) return it->second;
     ImagePtr image = fromFile(resourcesDirectory() + "/" + file);
-    if (image) images[file] = image;
+    if (image) {
+        images[file] = image;
+    } else if (missed().insert(file).second) {
+        // Once per name: a missing picture is a packaging fault worth seeing in the log.
+        logf("no picture named %@ in %@", file, resourcesDirectory());
+    }
     return image;
 }
 
-void Image::clearCache() { cache().clear(); }
+void Image::clearCache() {
+    cache().clear();
+    missed().clear();
+}
 
 std::string Image::resourcesDirectory() {
     if (!resourcesOverride().empty()) return resourcesOverride();
