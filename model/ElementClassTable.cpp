@@ -4,6 +4,11 @@
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/InputElem.h"
+#include "elements/basic/LinkElem.h"
+#include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/ParagraphElem.h"
+#include "elements/basic/StickyNoteElem.h"
+#include "elements/basic/TextAreaElem.h"
 
 namespace wm {
 
@@ -29,14 +34,14 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"InputElem", "Input Box", decodeElement<InputElem>},
         {"LineElem", "Line", {}},
         {"LinkBarElem", "Link Bar", {}},
-        {"LinkElem", "A Link", {}},
-        {"LoremIpsumElem", "Lorem Ipsum", {}},
+        {"LinkElem", "A Link", decodeElement<LinkElem>},
+        {"LoremIpsumElem", "Lorem Ipsum", decodeElement<LoremIpsumElem>},
         {"MapElem", "Map", {}},
         {"NavBarElem", "Navigation Bar", {}},
         {"OnOffSwitchElem", "On / Off Switch", {}},
         {"OrderedListElem", "Ordered List", {}},
         {"PageLinkAreaElem", "Page Link", {}},
-        {"ParagraphElem", "Paragraph", {}},
+        {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
         {"PickerElem", "Picker", {}},
         {"RadioButtonElem", "Radio Button", {}},
         {"RedXElem", "Red X", {}},
@@ -46,11 +51,11 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"SliderElem", "Slider", {}},
         {"SmallTitleElem", "Small Title", {}},
         {"SplitViewControllerElem", "Split View Controller", {}},
-        {"StickyNoteElem", "Sticky Note", {}},
+        {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
         {"TabBarElem", "Tab Bar", {}},
         {"TabPanelElem", "Tab Panel", {}},
         {"TableViewElem", "List View", {}},
-        {"TextAreaElem", "Text Area", {}},
+        {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
         {"ToolBarElem", "Tool Bar", {}},
         {"VideoPlayerElem", "Video Player", {}},
         {"WebBrowserElem", "Web Browser", {}},

@@ -1,0 +1,39 @@
+#pragma once
+// The text view piece of the text elements: read-only, taking no touches, showing the element's
+// text in a given face. Also the one-line take-down every piece shares.
+
+#include <memory>
+
+#include "platform/base/Color.h"
+#include "platform/graphics/Font.h"
+#include "platform/views/View.h"
+
+namespace ui {
+class TextView;
+}
+
+namespace wm {
+
+class Element;
+
+// Not editable, no touches, not exclusive, on the given background.
+std::shared_ptr<ui::TextView> makeElementTextView(ui::Color background);
+// Face and text from the fields as they are now; the text colour only where the class shows one.
+void styleElementTextView(ui::TextView& view, const Element& element, const ui::Font& face);
+void colourElementTextView(ui::TextView& view, const Element& element);
+ui::Font stickyNoteFont(float fontSize);
+
+// Out of its superview and dropped; nothing when the piece is absent.
+template <typename V>
+void takeAwayPiece(std::shared_ptr<V>& piece) {
+    if (piece) piece->removeFromSuperview();
+    piece.reset();
+}
+
+// Set only on a piece that exists.
+template <typename V>
+void framePiece(const std::shared_ptr<V>& piece, ui::Rect frame) {
+    if (piece) piece->setFrame(frame);
+}
+
+}  // namespace wm

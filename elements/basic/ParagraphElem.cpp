@@ -1,0 +1,45 @@
+#include "elements/basic/ParagraphElem.h"
+
+#include "canvas/ElementView.h"
+#include "elements/BoxPieces.h"
+#include "elements/ElementKit.h"
+#include "elements/TextPieces.h"
+#include "platform/views/TextView.h"
+
+namespace wm {
+
+ParagraphElem::ParagraphElem() {
+    size = {200, 100};
+    text = "Paragraph";
+    fontSize = 16;
+    paletteImage = ui::Image::named("pal_obj_paragraph.png");
+    name = "Paragraph";
+}
+
+void ParagraphElem::constructView() {
+    beginConstructView(paragraphView);
+    if (!beginElementBuild(*this)) return;
+    paragraphView = makeElementTextView(ui::Color::clear());
+    styleElementTextView(*paragraphView, *this, ui::Font::systemFont(fontSize));
+    elementView->addSubview(paragraphView);
+    resize();
+}
+
+void ParagraphElem::destroyView() { takeAwayPiece(paragraphView); }
+
+void ParagraphElem::resize() {
+    Element::resize();
+    if (!paragraphView) return;
+    paragraphView->setFrame({});
+    paragraphView->setFrame(BoxPieces::contentRect(*this));
+    styleElementTextView(*paragraphView, *this, ui::Font::systemFont(fontSize));
+    colourElementTextView(*paragraphView, *this);
+}
+
+std::shared_ptr<Element> ParagraphElem::copyWithZone() const {
+    auto copy = makeOfSameClass();
+    copyElementFields(*this, *copy, CopyText::Yes);
+    return copy;
+}
+
+}  // namespace wm

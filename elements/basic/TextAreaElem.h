@@ -1,0 +1,46 @@
+#pragma once
+// A bordered box of multi-line text: a text view under four 3-point border lines. The text view
+// takes the background colour itself, so only the lines carry colour layers.
+
+#include <array>
+#include <memory>
+
+#include "canvas/TintedUIImageView.h"
+#include "model/Element.h"
+
+namespace ui {
+class TextView;
+}
+
+namespace wm {
+
+class TextAreaElem : public Element {
+  public:
+    TextAreaElem();
+
+    std::shared_ptr<TintedUIImageView> textAreaTopLine;
+    std::shared_ptr<TintedUIImageView> textAreaRightLine;
+    std::shared_ptr<TintedUIImageView> textAreaBottomLine;
+    std::shared_ptr<TintedUIImageView> textAreaLeftLine;
+    std::shared_ptr<ui::TextView> textAreaView;
+
+    ui::Size getButtonSize() const override { return {80, 50}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    void startResizing() override;
+    void endResizing() override;
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    std::string className() const override { return "TextAreaElem"; }
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<TextAreaElem>(); }
+
+  private:
+    std::array<std::shared_ptr<TintedUIImageView>, 4> lines() const {
+        return {textAreaTopLine, textAreaRightLine, textAreaBottomLine, textAreaLeftLine};
+    }
+};
+
+}  // namespace wm
