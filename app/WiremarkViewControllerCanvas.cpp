@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/WiremarkViewController.h"
+#include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PageView.h"
 #include "model/HistoryManager.h"
 #include "model/StateManager.h"
@@ -85,10 +86,22 @@ void WiremarkViewController::redoButtonClicked() {
     if (historyMgr) historyMgr->redoNextAction();
 }
 
-// Until the properties panel is built, the popover opens with its empty content.
+// Filled before presenting; the first showing fills it again once its controls are in place.
 void WiremarkViewController::showPropertiesPopover() {
-    if (selectedElements.empty() || !genericPopover || !infoButton) return;
+    if (selectedElements.empty() || !genericPopover || !infoButton || !elementPropVC) return;
+    const auto fill = [this] {
+        if (selectedElements.size() == 1)
+            elementPropVC->setupContentView();
+        else
+            elementPropVC->setupContentViewForMultiple();
+    };
+    if (genericPopover->contentViewController() != elementPropVC)
+        genericPopover->setContentViewController(elementPropVC, false);
+    fill();
     genericPopover->presentPopoverFromBarButtonItem(*infoButton, ui::PopoverArrowDirectionAny, false);
+    if (elementPropVC->hasPopoverOpenedBefore) return;
+    fill();
+    elementPropVC->hasPopoverOpenedBefore = true;
 }
 
 // Until the page transitions are built, only the page to go to is noted.

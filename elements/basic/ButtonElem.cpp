@@ -2,6 +2,7 @@
 
 #include "canvas/ElementView.h"
 #include "elements/ElementKit.h"
+#include "elements/ElementRows.h"
 #include "platform/views/Label.h"
 
 namespace wm {
@@ -40,6 +41,10 @@ void ButtonElem::resize() {
         {tl.x + 17, tl.y + 12, size.width + br.x - tl.x - 10, size.height + br.y - tl.y});
     styleElementLabel(*buttonElemLabel, *this);
     box.colour(*this);
+}
+
+void ButtonElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    ElementRows::addBoxRows(*this, popover, "Button Text", &fontTextField, true);
 }
 
 std::shared_ptr<Element> ButtonElem::copyWithZone() const {

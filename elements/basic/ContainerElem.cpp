@@ -2,6 +2,7 @@
 
 #include "canvas/ElementView.h"
 #include "elements/ElementKit.h"
+#include "elements/ElementRows.h"
 
 namespace wm {
 
@@ -25,6 +26,10 @@ void ContainerElem::resize() {
     if (!box.built()) return;
     box.layout(*this);
     box.colour(*this);
+}
+
+void ContainerElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    ElementRows::addBoxRows(*this, popover, "", nullptr, false);
 }
 
 std::shared_ptr<Element> ContainerElem::copyWithZone() const {

@@ -18,6 +18,7 @@ class ContainerElem : public Element {
     void resize() override;
     void startResizing() override { box.startResizing(); }
     void endResizing() override { box.endResizing(*this); }
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
 
     std::string className() const override { return "ContainerElem"; }

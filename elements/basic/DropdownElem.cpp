@@ -2,6 +2,7 @@
 
 #include "canvas/ElementView.h"
 #include "elements/ElementKit.h"
+#include "elements/ElementRows.h"
 #include "platform/views/Label.h"
 
 namespace wm {
@@ -47,6 +48,10 @@ void DropdownElem::resize() {
     dropdownLabel->setFrame({tl.x + 17, tl.y + 12, w + br.x - tl.x - 38, h});
     styleElementLabel(*dropdownLabel, *this);
     box.colour(*this);
+}
+
+void DropdownElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    ElementRows::addBoxRows(*this, popover, "Select Text", &fontTextField, true);
 }
 
 std::shared_ptr<Element> DropdownElem::copyWithZone() const {

@@ -10,7 +10,8 @@
 
 namespace ui {
 class Label;
-}
+class TextField;
+}  // namespace ui
 
 namespace wm {
 
@@ -28,6 +29,8 @@ class DropdownElem : public Element {
     void resize() override;
     void startResizing() override { box.startResizing(); }
     void endResizing() override { box.endResizing(*this); }
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
 
     std::string className() const override { return "DropdownElem"; }

@@ -2,6 +2,7 @@
 
 #include "canvas/ElementView.h"
 #include "elements/ElementKit.h"
+#include "elements/ElementRows.h"
 #include "platform/views/Label.h"
 
 namespace wm {
@@ -39,6 +40,10 @@ void InputElem::resize() {
     inputLabel->setFrame({tl.x + 17, tl.y + 12, size.width + br.x - tl.x - 10, size.height + br.y - tl.y});
     styleElementLabel(*inputLabel, *this);
     box.colour(*this);
+}
+
+void InputElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    ElementRows::addBoxRows(*this, popover, "Input Text", &fontTextField, true);
 }
 
 std::shared_ptr<Element> InputElem::copyWithZone() const {

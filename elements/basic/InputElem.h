@@ -8,7 +8,8 @@
 
 namespace ui {
 class Label;
-}
+class TextField;
+}  // namespace ui
 
 namespace wm {
 
@@ -25,6 +26,8 @@ class InputElem : public Element {
     void resize() override;
     void startResizing() override { box.startResizing(); }
     void endResizing() override { box.endResizing(*this); }
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
 
     std::string className() const override { return "InputElem"; }

@@ -1,0 +1,156 @@
+#include "canvas/InspectorRow.h"
+
+#include "canvas/RowFieldDelegate.h"
+#include "platform/base/Format.h"
+#include "platform/graphics/Image.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/Slider.h"
+#include "platform/views/TextField.h"
+#include "platform/views/TextView.h"
+
+namespace wm {
+namespace {
+
+std::shared_ptr<ui::Label> rowLabel(ui::Rect frame, const std::string& text, ui::Font font) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->setText(text);
+    label->setFont(font);
+    label->setBackgroundColor(ui::Color::clear());
+    return label;
+}
+
+void applyTextKind(ui::TextField& field, RowTextKind kind) {
+    switch (kind) {
+        case RowTextKind::Plain:
+            field.autocorrectionType = ui::TextAutocorrectionType::Yes;
+            field.autocapitalizationType = ui::TextAutocapitalizationType::Sentences;
+            return;
+        case RowTextKind::CommaList:
+            field.autocorrectionType = ui::TextAutocorrectionType::No;
+            field.autocapitalizationType = ui::TextAutocapitalizationType::Words;
+            return;
+        case RowTextKind::WebAddress:
+            field.autocorrectionType = ui::TextAutocorrectionType::No;
+            field.keyboardType = ui::KeyboardType::URL;
+            field.autocapitalizationType = ui::TextAutocapitalizationType::None;
+            return;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<InspectorRow> InspectorRow::make(float h, const std::string& caption, float captionWidth) {
+    auto row = std::make_shared<InspectorRow>(ui::Rect{0, 0, 300, h});
+    auto picture = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 300, h});
+    picture->setImage(ui::Image::named("popup_field.png"));
+    row->addSubview(picture);
+    row->addSubview(rowLabel({10, 12, captionWidth, 21}, caption, ui::Font::boldSystemFont(17)));
+    return row;
+}
+
+std::shared_ptr<ui::TextField> InspectorRow::addField(ui::Rect frame, int fieldTag, FieldCommit commit) {
+    auto field = std::make_shared<ui::TextField>(frame);
+    field->setBorderStyle(ui::TextBorderStyle::RoundedRect);
+    field->tag = fieldTag;
+    auto delegate = std::make_shared<RowFieldDelegate>(std::move(commit));
+    field->delegate = delegate;
+    fieldDelegates.push_back(delegate);
+    addSubview(field);
+    return field;
+}
+
+std::shared_ptr<InspectorRow> InspectorRow::textRow(const std::string& text, const std::string& placeholder,
+                                                    RowTextKind kind, FieldCommit commit) {
+    auto row = make(kTextHeight, "Text:", 50);
+    auto field = row->addField({60, 10, 220, 28}, kTextTag, std::move(commit));
+    field->setClearButtonMode(ui::TextFieldViewMode::WhileEditing);
+    field->setText(text);
+    field->setPlaceholder(placeholder);
+    applyTextKind(*field, kind);
+    return row;
+}
+
+std::shared_ptr<InspectorRow> InspectorRow::textViewRow(const std::string& text) {
+    auto row = make(kTextViewHeight, "Text:", 50);
+    auto view = std::make_shared<ui::TextView>(ui::Rect{60, 15, 220, 60});
+    view->autocorrectionType = ui::TextAutocorrectionType::Yes;
+    view->autocapitalizationType = ui::TextAutocapitalizationType::Sentences;
+    view->setText(text);
+    view->tag = kTextTag;
+    view->setBackgroundColor(ui::Color::rgba(0.9f, 0.9f, 0.9f, 1));
+    view->layer()->setCornerRadius(5);
+    view->setClipsToBounds(true);
+    row->addSubview(view);
+    return row;
+}
+
+std::shared_ptr<InspectorRow> InspectorRow::fontSizeRow(float fontSize, FieldCommit commit,
+                                                        SliderChange change) {
+    auto row = make(kFontSizeHeight, "Font Size:", 100);
+    auto field = row->addField({98, 10, 45, 28}, kNumberTag, std::move(commit));
+    field->keyboardType = ui::KeyboardType::NumberPad;
+    field->autocorrectionType = ui::TextAutocorrectionType::No;
+    field->autocapitalizationType = ui::TextAutocapitalizationType::None;
+    field->setText(ui::stringWithFormat("%0.0f", fontSize));
+    row->addSubview(rowLabel({145, 12, 80, 21}, "px", ui::Font::boldSystemFont(17)));
+    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
+    slider->setMinimumValue(20);
+    slider->setMaximumValue(120);
+    slider->setValue(fontSize * 2);
+    slider->addTarget(
+        row.get(),
+        [change](ui::Control& s, const ui::Event*) {
+            if (change) change(static_cast<ui::Slider&>(s));
+        },
+        ui::ControlEventValueChanged);
+    row->addSubview(slider);
+    return row;
+}
+
+std::string InspectorRow::linkText(int linkPage) {
+    return linkPage == 0 ? std::string("-") : ui::stringWithFormat("%d", linkPage);
+}
+
+std::shared_ptr<InspectorRow> InspectorRow::linkRow(int linkPage, int pageCount, SliderChange change) {
+    auto row = make(kLinkHeight, "Link To Page:", 130);
+    row->addSubview(rowLabel({130, 12, 37, 21}, linkText(linkPage), ui::Font::boldSystemFont(17)));
+    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
+    slider->setMinimumValue(0);
+    slider->setMaximumValue(static_cast<float>(pageCount));
+    slider->setValue(static_cast<float>(linkPage));
+    slider->addTarget(
+        row.get(),
+        [change](ui::Control& s, const ui::Event*) {
+            if (change) change(static_cast<ui::Slider&>(s));
+        },
+        ui::ControlEventValueChanged);
+    row->addSubview(slider);
+    row->addSubview(rowLabel({10, 36, 280, 21}, "* Page links update when you move/delete pages.",
+                             ui::Font::systemFont(12)));
+    return row;
+}
+
+namespace {
+template <class T>
+std::shared_ptr<T> firstOf(const ui::View& row) {
+    for (const auto& v : row.subviews())
+        if (auto t = std::dynamic_pointer_cast<T>(v)) return t;
+    return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<ui::TextField> InspectorRow::textField() const { return firstOf<ui::TextField>(*this); }
+std::shared_ptr<ui::TextView> InspectorRow::textView() const { return firstOf<ui::TextView>(*this); }
+std::shared_ptr<ui::Slider> InspectorRow::slider() const { return firstOf<ui::Slider>(*this); }
+
+std::shared_ptr<ui::Label> InspectorRow::valueLabel() const {
+    // The caption is the first label; the link row's value comes next.
+    int seen = 0;
+    for (const auto& v : subviews())
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(v))
+            if (++seen == 2) return label;
+    return nullptr;
+}
+
+}  // namespace wm

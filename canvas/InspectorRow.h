@@ -1,0 +1,68 @@
+#pragma once
+// One row of the properties popover, built the same way for every element class: a 300-point
+// wide view over the "popup_field.png" picture, a bold caption, controls 28 points high. The
+// builders take the callbacks the element binds (weakly); the row keeps the field delegates.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/views/View.h"
+
+namespace ui {
+class Label;
+class Slider;
+class TextField;
+class TextView;
+}  // namespace ui
+
+namespace wm {
+
+class RowFieldDelegate;
+
+enum class RowTextKind { Plain, CommaList, WebAddress };
+
+class InspectorRow : public ui::View {
+  public:
+    static constexpr int kTextTag = 99;
+    static constexpr int kNumberTag = 100;
+    static constexpr float kTextHeight = 44;
+    static constexpr float kTextViewHeight = 88;
+    static constexpr float kFontSizeHeight = 44;
+    static constexpr float kLinkHeight = 64;
+
+    using FieldCommit = std::function<void(ui::TextField&)>;
+    using SliderChange = std::function<void(ui::Slider&)>;
+
+    // The delegates of this row's text fields.
+    std::vector<std::shared_ptr<RowFieldDelegate>> fieldDelegates;
+
+    // An empty row of height h with its caption.
+    static std::shared_ptr<InspectorRow> make(float h, const std::string& caption, float captionWidth);
+    // "Text:" with a field (tag 99) showing text.
+    static std::shared_ptr<InspectorRow> textRow(const std::string& text, const std::string& placeholder,
+                                                 RowTextKind kind, FieldCommit commit);
+    // "Text:" with a grey multi-line text view (tag 99); the caller sets its delegate.
+    static std::shared_ptr<InspectorRow> textViewRow(const std::string& text);
+    // "Font Size:" with the number field (tag 100), "px" and the slider at twice the size.
+    static std::shared_ptr<InspectorRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change);
+    // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
+    static std::shared_ptr<InspectorRow> linkRow(int linkPage, int pageCount, SliderChange change);
+
+    // The controls by their place in the row (nullptr when the row has none).
+    std::shared_ptr<ui::TextField> textField() const;
+    std::shared_ptr<ui::TextView> textView() const;
+    std::shared_ptr<ui::Slider> slider() const;
+    // The link row's value label.
+    std::shared_ptr<ui::Label> valueLabel() const;
+
+    static std::string linkText(int linkPage);
+
+    explicit InspectorRow(ui::Rect frame) : ui::View(frame) {}
+
+  private:
+    std::shared_ptr<ui::TextField> addField(ui::Rect frame, int tag, FieldCommit commit);
+};
+
+}  // namespace wm

@@ -1,0 +1,118 @@
+#include "elements/ElementRows.h"
+
+#include "app/WiremarkViewController.h"
+#include "canvas/ElementPropertiesViewController.h"
+#include "elements/TypedNumber.h"
+#include "model/DataManager.h"
+#include "model/Element.h"
+#include "model/HistoryManager.h"
+#include "model/Project.h"
+#include "platform/base/Format.h"
+#include "platform/views/Button.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/Slider.h"
+#include "platform/views/TextField.h"
+
+#include <cmath>
+
+namespace wm {
+namespace {
+
+HistoryManager* historyOf(const Element& element) {
+    return element.mainViewController ? element.mainViewController->historyMgr.get() : nullptr;
+}
+
+std::weak_ptr<Element> weakOf(Element& element) { return element.weak_from_this(); }
+
+}  // namespace
+
+std::shared_ptr<InspectorRow> ElementRows::textRow(Element& element, const std::string& placeholder,
+                                                   RowTextKind kind) {
+    return InspectorRow::textRow(element.text, placeholder, kind, [weak = weakOf(element)](ui::TextField& f) {
+        if (auto e = weak.lock()) textFieldDidEndEditing(*e, f);
+    });
+}
+
+std::shared_ptr<InspectorRow> ElementRows::fontSizeRow(Element& element,
+                                                       std::weak_ptr<ui::TextField>& fontTextField) {
+    auto fieldLink = std::make_shared<std::weak_ptr<ui::TextField>>();
+    auto row = InspectorRow::fontSizeRow(
+        element.fontSize,
+        [weak = weakOf(element)](ui::TextField& f) {
+            if (auto e = weak.lock()) textFieldDidEndEditing(*e, f);
+        },
+        [weak = weakOf(element), fieldLink](ui::Slider& s) {
+            if (auto e = weak.lock()) fontSliderChanged(*e, s, fieldLink->lock().get());
+        });
+    *fieldLink = row->textField();
+    fontTextField = row->textField();
+    return row;
+}
+
+std::shared_ptr<InspectorRow> ElementRows::linkRow(Element& element) {
+    auto row =
+        InspectorRow::linkRow(element.linkPage, pageCount(element), [weak = weakOf(element)](ui::Slider& s) {
+            if (auto e = weak.lock()) linkSliderChanged(*e, s);
+        });
+    element.linkTextField = row->valueLabel();
+    return row;
+}
+
+void ElementRows::textFieldDidEndEditing(Element& element, ui::TextField& field) {
+    auto self = element.shared_from_this();  // kept while the entries are made
+    HistoryManager* history = historyOf(element);
+    if (field.tag == InspectorRow::kTextTag) {
+        if (history) history->logTextAction(self, field.text());
+        element.text = field.text();
+        element.createLabelsAndDividers();
+        element.resize();
+        if (history) history->logTextAction(self, element.text);
+    } else if (field.tag == InspectorRow::kNumberTag) {
+        if (history) history->logFontSizeAction(self, element.fontSize);
+        element.fontSize = typedNumber(field.text());
+        element.resize();
+        if (history) history->logFontSizeAction(self, element.fontSize);
+    }
+    if (field.isFirstResponder()) field.resignFirstResponder();
+}
+
+void ElementRows::fontSliderChanged(Element& element, ui::Slider& slider, ui::TextField* fontField) {
+    element.fontSize = slider.value() / 2;
+    element.resize();
+    if (fontField) fontField->setText(ui::stringWithFormat("%0.0f", element.fontSize));
+}
+
+void ElementRows::linkSliderChanged(Element& element, ui::Slider& slider) {
+    const float value = slider.value();
+    element.linkPage = std::isfinite(value) && value >= 0 && value < 1e6f ? static_cast<int>(value) : 0;
+    if (auto label = element.linkTextField.lock()) label->setText(InspectorRow::linkText(element.linkPage));
+}
+
+void ElementRows::offerColorAreas(ElementPropertiesViewController& p, bool text, bool background,
+                                  bool border) {
+    const int first = text ? 0 : background ? 1 : 2;
+    p.setCurrentSelectedButton(first);
+    p.changeAreaColor(first);
+    const bool shown[3] = {text, background, border};
+    for (int area = 0; area < 3; ++area) p.showAreaButton(area, shown[area]);
+}
+
+void ElementRows::addBoxRows(Element& element, ElementPropertiesViewController& popover,
+                             const std::string& placeholder, std::weak_ptr<ui::TextField>* fontTextField,
+                             bool textArea) {
+    if (fontTextField) {
+        popover.rowViews.push_back(textRow(element, placeholder));
+        popover.rowViews.push_back(fontSizeRow(element, *fontTextField));
+    }
+    popover.rowViews.push_back(linkRow(element));
+    offerColorAreas(popover, textArea, true, true);
+}
+
+int ElementRows::pageCount(const Element& element) {
+    const auto* vc = element.mainViewController;
+    if (!vc || !vc->dataMgr || !vc->dataMgr->currentProject) return 0;
+    return static_cast<int>(vc->dataMgr->currentProject->pages.size());
+}
+
+}  // namespace wm

@@ -1,0 +1,53 @@
+#pragma once
+// The standard popover rows of an element, bound to it: the Text row, the Font Size row and the
+// closing Link To Page row, with the handlers that commit their edits (and log them for undo).
+// Callbacks hold the element weakly: an edit that ends after the element went does nothing.
+
+#include <memory>
+#include <string>
+
+#include "canvas/InspectorRow.h"
+
+namespace ui {
+class Slider;
+class TextField;
+}  // namespace ui
+
+namespace wm {
+
+class Element;
+class ElementPropertiesViewController;
+
+class ElementRows {
+  public:
+    static std::shared_ptr<InspectorRow> textRow(Element& element, const std::string& placeholder,
+                                                 RowTextKind kind = RowTextKind::Plain);
+    // The font field is handed back in fontTextField (a link; the row owns the field).
+    static std::shared_ptr<InspectorRow> fontSizeRow(Element& element,
+                                                     std::weak_ptr<ui::TextField>& fontTextField);
+    // Also points the element's linkTextField at the row's value label.
+    static std::shared_ptr<InspectorRow> linkRow(Element& element);
+
+    // Tag 99: the text, logged before and after. Tag 100: the font size as typed (its leading
+    // decimal, else 0), logged before and after. The field resigns either way.
+    static void textFieldDidEndEditing(Element& element, ui::TextField& field);
+    // Half the slider's value; no undo entry.
+    static void fontSliderChanged(Element& element, ui::Slider& slider, ui::TextField* fontField);
+    // The slider's value truncated; no undo entry.
+    static void linkSliderChanged(Element& element, ui::Slider& slider);
+
+    // The colour areas the class offers, the first of them chosen.
+    static void offerColorAreas(ElementPropertiesViewController& popover, bool text, bool background,
+                                bool border);
+
+    // A box control's rows: Text (with the placeholder) and Font Size unless fontTextField is
+    // null, then Link To Page; then its colour areas.
+    static void addBoxRows(Element& element, ElementPropertiesViewController& popover,
+                           const std::string& placeholder, std::weak_ptr<ui::TextField>* fontTextField,
+                           bool textArea);
+
+    // Pages of the project being edited (0 without one).
+    static int pageCount(const Element& element);
+};
+
+}  // namespace wm
