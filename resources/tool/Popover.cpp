@@ -44,4 +44,31 @@ void drawArrowChoice(cairo_t* cr, double w, double h, const Params& p) {
     if (first) tip(x0, y0, angle + M_PI);
 }
 
+// The pictures of the colour panel's three area buttons: text ("A" over a colour bar), background
+// (a filled square) and border (an outlined square).
+void drawColorAreaChoice(cairo_t* cr, double w, double h, const Params& p) {
+    const Rgb accent = hex(0xd0452f);
+    if (p.variant == 0) {
+        inkCentredTextPath(cr, "A", {"Nimbus Sans", h * 0.75, true, false, ink::line}, w / 2, h * 0.4);
+        fillWith(cr, ink::line);
+        cairo_rectangle(cr, 1, h - 4, w - 2, 4);
+        fillWith(cr, accent);
+        return;
+    }
+    roundedRect(cr, 2, 2, w - 4, h - 4, 3);
+    if (p.variant == 1) {
+        fillWith(cr, accent);
+    } else {
+        strokeWith(cr, accent, 3);
+    }
+}
+
+// The highlight frame laid over the swatch of the current colour: a ring, clear inside.
+void drawColorFrame(cairo_t* cr, double w, double h, const Params&) {
+    roundedRect(cr, 1.5, 1.5, w - 3, h - 3, 3);
+    strokeWith(cr, hex(0xffffff), 3);
+    roundedRect(cr, 0.5, 0.5, w - 1, h - 1, 3.5);
+    strokeWith(cr, hex(0x1d1f22), 1);
+}
+
 }  // namespace art

@@ -98,6 +98,10 @@ std::vector<Recipe> buildTable() {
         {"obj_ipad_landscape_kb.png", 1024, 350, drawKeyboard, {.variant = 1}},
 
         // The inspector's picture buttons.
+        {"btn_textcolor.png", 34, 34, drawChoiceButton, {.variant = 0, .inner = drawColorAreaChoice}},
+        {"btn_bgcolor.png", 34, 34, drawChoiceButton, {.variant = 1, .inner = drawColorAreaChoice}},
+        {"btn_bordercolor.png", 34, 34, drawChoiceButton, {.variant = 2, .inner = drawColorAreaChoice}},
+        {"color_frame.png", 25, 25, drawColorFrame, {}},
         {"popover_arrow_horiz.png", 35, 35, drawChoiceButton, {.variant = 0, .inner = drawArrowChoice}},
         {"popover_arrow_upwards.png", 35, 35, drawChoiceButton, {.variant = 1, .inner = drawArrowChoice}},
         {"popover_arrow_downwards.png", 35, 35, drawChoiceButton, {.variant = 2, .inner = drawArrowChoice}},

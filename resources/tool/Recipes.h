@@ -18,6 +18,8 @@ void drawCategoryHeader(cairo_t* cr, double w, double h, const Params& p);
 void drawChart(cairo_t* cr, double w, double h, const Params& p);
 void drawCheckBox(cairo_t* cr, double w, double h, const Params& p);
 void drawChoiceButton(cairo_t* cr, double w, double h, const Params& p);
+void drawColorAreaChoice(cairo_t* cr, double w, double h, const Params& p);
+void drawColorFrame(cairo_t* cr, double w, double h, const Params& p);
 void drawCoverFlow(cairo_t* cr, double w, double h, const Params& p);
 void drawDeviceFrame(cairo_t* cr, double w, double h, const Params& p);
 void drawDropdownArrow(cairo_t* cr, double w, double h, const Params& p);

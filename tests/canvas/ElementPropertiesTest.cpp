@@ -14,6 +14,8 @@
 #include "elements/basic/ContainerElem.h"
 #include "model/HistoryManager.h"
 #include "model/PlainElement.h"
+#include "platform/base/Log.h"
+#include "platform/graphics/Image.h"
 #include "platform/views/Application.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
@@ -337,6 +339,22 @@ TEST_F(ElementPropertiesTest, RowHandlersForFontAndLinkAndAFieldEndingAfterItsEl
     text->setText("late");
     text->delegate.lock()->textFieldDidEndEditing(*text);
     EXPECT_TRUE(vc().historyMgr->actionHistory.empty());
+}
+
+// The popover's own pictures (area buttons, highlight frame) are drawn by the build.
+TEST_F(ElementPropertiesTest, FindsEveryPictureItShows) {
+    auto b = button();
+    std::vector<std::string> missing;
+    ui::Image::clearCache();
+    ui::setLogSink([&](const std::string& line) {
+        if (line.rfind("no picture named", 0) == 0) missing.push_back(line);
+    });
+    selectOnly({b});
+    vc().showPropertiesPopover();
+    runFor(0.5);
+    ui::setLogSink({});
+    ASSERT_TRUE(vc().genericPopover->isPopoverVisible());
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 }  // namespace
