@@ -34,6 +34,13 @@ std::shared_ptr<ui::Button> makeButton(ui::Rect frame, const std::string& title,
     return button;
 }
 
+// A button that shows only what lies under it (a swatch's colour, an area's picture).
+std::shared_ptr<ui::Button> makeClearButton(ui::Rect frame, int tag) {
+    auto button = std::make_shared<ui::Button>(frame, ui::ButtonType::Custom);
+    button->tag = tag;
+    return button;
+}
+
 void onTap(ui::Button& button, const void* target, std::function<void()> action) {
     button.addTarget(
         target, [action](ui::Control&, const ui::Event*) { action(); }, ui::ControlEventTouchUpInside);
@@ -76,8 +83,9 @@ void ElementPropertiesViewController::buildTopBand(ui::View& root) {
                                                  &heightTextField};
     for (int i = 0; i < 4; ++i) {
         const float x = 10 + 72.0f * static_cast<float>(i);
-        auto caption = std::make_shared<ui::Label>(ui::Rect{x, 46, 16, 21});
+        auto caption = std::make_shared<ui::Label>(ui::Rect{x - 2, 46, 18, 21});
         caption->setText(captions[i]);
+        caption->setFont(ui::Font::systemFont(15));
         caption->setBackgroundColor(ui::Color::clear());
         root.addSubview(caption);
         auto field = std::make_shared<ui::TextField>(ui::Rect{x + 16, 42, 50, 28});
@@ -99,7 +107,8 @@ void ElementPropertiesViewController::buildColorPanel() {
         auto image = std::make_shared<ui::ImageView>(frame);
         image->setImage(ui::Image::named(pictures[area]));
         colorPanel->addSubview(image);
-        auto button = makeButton(frame, "", area);
+        auto button = makeClearButton(frame, area);
+        button->layer()->setCornerRadius(6);
         onTap(*button, this, [this, area] { changeAreaColor(area); });
         colorPanel->addSubview(button);
         *buttons[area] = button;
@@ -107,7 +116,7 @@ void ElementPropertiesViewController::buildColorPanel() {
     }
     for (int tag = 0; tag < 50; ++tag) {
         const float col = static_cast<float>(tag / 5), row = static_cast<float>(tag % 5);
-        auto swatch = makeButton({46 + 25 * col, 8 + 25 * row, 25, 25}, "", tag);
+        auto swatch = makeClearButton({46 + 25 * col, 8 + 25 * row, 25, 25}, tag);
         swatch->setBackgroundColor(ElementColorTable::colorAt(tag + 1));
         onTap(*swatch, this, [this, tag] { changeColor(tag); });
         colorPanel->addSubview(swatch);
@@ -374,6 +383,11 @@ void ElementPropertiesViewController::changeAreaColor(int area) {
     textColorButton->setSelected(area == 0);
     bgColorButton->setSelected(area == 1);
     borderColorButton->setSelected(area > 1);
+    // The chosen area's picture is ringed.
+    for (const auto& b : {textColorButton, bgColorButton, borderColorButton}) {
+        b->layer()->setBorderWidth(b->selected() ? 3 : 0);
+        b->layer()->setBorderColor(ui::Color::rgba(0.25f, 0.5f, 1));
+    }
     moveColorFrame();
 }
 
