@@ -27,17 +27,17 @@ std::weak_ptr<Element> weakOf(Element& element) { return element.weak_from_this(
 
 }  // namespace
 
-std::shared_ptr<InspectorRow> ElementRows::textRow(Element& element, const std::string& placeholder,
-                                                   RowTextKind kind) {
-    return InspectorRow::textRow(element.text, placeholder, kind, [weak = weakOf(element)](ui::TextField& f) {
+std::shared_ptr<PropertyRow> ElementRows::textRow(Element& element, const std::string& placeholder,
+                                                  RowTextKind kind) {
+    return PropertyRow::textRow(element.text, placeholder, kind, [weak = weakOf(element)](ui::TextField& f) {
         if (auto e = weak.lock()) textFieldDidEndEditing(*e, f);
     });
 }
 
-std::shared_ptr<InspectorRow> ElementRows::fontSizeRow(Element& element,
-                                                       std::weak_ptr<ui::TextField>& fontTextField) {
+std::shared_ptr<PropertyRow> ElementRows::fontSizeRow(Element& element,
+                                                      std::weak_ptr<ui::TextField>& fontTextField) {
     auto fieldLink = std::make_shared<std::weak_ptr<ui::TextField>>();
-    auto row = InspectorRow::fontSizeRow(
+    auto row = PropertyRow::fontSizeRow(
         element.fontSize,
         [weak = weakOf(element)](ui::TextField& f) {
             if (auto e = weak.lock()) textFieldDidEndEditing(*e, f);
@@ -50,9 +50,9 @@ std::shared_ptr<InspectorRow> ElementRows::fontSizeRow(Element& element,
     return row;
 }
 
-std::shared_ptr<InspectorRow> ElementRows::linkRow(Element& element) {
+std::shared_ptr<PropertyRow> ElementRows::linkRow(Element& element) {
     auto row =
-        InspectorRow::linkRow(element.linkPage, pageCount(element), [weak = weakOf(element)](ui::Slider& s) {
+        PropertyRow::linkRow(element.linkPage, pageCount(element), [weak = weakOf(element)](ui::Slider& s) {
             if (auto e = weak.lock()) linkSliderChanged(*e, s);
         });
     element.linkTextField = row->valueLabel();
@@ -62,13 +62,13 @@ std::shared_ptr<InspectorRow> ElementRows::linkRow(Element& element) {
 void ElementRows::textFieldDidEndEditing(Element& element, ui::TextField& field) {
     auto self = element.shared_from_this();  // kept while the entries are made
     HistoryManager* history = historyOf(element);
-    if (field.tag == InspectorRow::kTextTag) {
+    if (field.tag == PropertyRow::kTextTag) {
         if (history) history->logTextAction(self, field.text());
         element.text = field.text();
         element.createLabelsAndDividers();
         element.resize();
         if (history) history->logTextAction(self, element.text);
-    } else if (field.tag == InspectorRow::kNumberTag) {
+    } else if (field.tag == PropertyRow::kNumberTag) {
         if (history) history->logFontSizeAction(self, element.fontSize);
         element.fontSize = typedNumber(field.text());
         element.resize();
@@ -86,7 +86,7 @@ void ElementRows::fontSliderChanged(Element& element, ui::Slider& slider, ui::Te
 void ElementRows::linkSliderChanged(Element& element, ui::Slider& slider) {
     const float value = slider.value();
     element.linkPage = std::isfinite(value) && value >= 0 && value < 1e6f ? static_cast<int>(value) : 0;
-    if (auto label = element.linkTextField.lock()) label->setText(InspectorRow::linkText(element.linkPage));
+    if (auto label = element.linkTextField.lock()) label->setText(PropertyRow::linkText(element.linkPage));
 }
 
 void ElementRows::offerColorAreas(ElementPropertiesViewController& p, bool text, bool background,

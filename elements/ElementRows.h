@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "canvas/InspectorRow.h"
+#include "canvas/PropertyRow.h"
 
 namespace ui {
 class Slider;
@@ -20,13 +20,13 @@ class ElementPropertiesViewController;
 
 class ElementRows {
   public:
-    static std::shared_ptr<InspectorRow> textRow(Element& element, const std::string& placeholder,
-                                                 RowTextKind kind = RowTextKind::Plain);
+    static std::shared_ptr<PropertyRow> textRow(Element& element, const std::string& placeholder,
+                                                RowTextKind kind = RowTextKind::Plain);
     // The font field is handed back in fontTextField (a link; the row owns the field).
-    static std::shared_ptr<InspectorRow> fontSizeRow(Element& element,
-                                                     std::weak_ptr<ui::TextField>& fontTextField);
+    static std::shared_ptr<PropertyRow> fontSizeRow(Element& element,
+                                                    std::weak_ptr<ui::TextField>& fontTextField);
     // Also points the element's linkTextField at the row's value label.
-    static std::shared_ptr<InspectorRow> linkRow(Element& element);
+    static std::shared_ptr<PropertyRow> linkRow(Element& element);
 
     // Tag 99: the text, logged before and after. Tag 100: the font size as typed (its leading
     // decimal, else 0), logged before and after. The field resigns either way.

@@ -40,7 +40,7 @@ void drawGuide(cairo_t* cr, double w, double h, const Params& p) {
     cairo_fill(cr);
 }
 
-void drawInspectorRow(cairo_t* cr, double w, double h, const Params&) {
+void drawPropertyRow(cairo_t* cr, double w, double h, const Params&) {
     cairo_rectangle(cr, 0, 0, w, h);
     fillVertical(cr, 0, h, hex(0xfafbfc), hex(0xe9ecef));
     cairo_new_path(cr);

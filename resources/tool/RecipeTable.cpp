@@ -42,7 +42,7 @@ std::vector<Recipe> buildTable() {
         {"guide_vert.png", 1, 4096, drawGuide, {.color = hex(0xe0207a)}},
 
         // Inspector rows and the project list.
-        {"popup_field.png", 300, 64, drawInspectorRow, {}},
+        {"popup_field.png", 300, 64, drawPropertyRow, {}},
         {"popup_import_btn.png", 290, 37, drawImportButton, {}},
         {"warning_triangle.png", 40, 40, drawWarningTriangle, {}},
         {"editMenuItem_320x44.png", 320, 44, drawMenuRow, {}},

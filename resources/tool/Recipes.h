@@ -30,7 +30,7 @@ void drawIcon(cairo_t* cr, double w, double h, const Params& p);
 void drawIconPlaceholder(cairo_t* cr, double w, double h, const Params& p);
 void drawImagePlaceholder(cairo_t* cr, double w, double h, const Params& p);
 void drawImportButton(cairo_t* cr, double w, double h, const Params& p);
-void drawInspectorRow(cairo_t* cr, double w, double h, const Params& p);
+void drawPropertyRow(cairo_t* cr, double w, double h, const Params& p);
 void drawKeyboard(cairo_t* cr, double w, double h, const Params& p);
 void drawLogo(cairo_t* cr, double w, double h, const Params& p);
 void drawMakerLine(cairo_t* cr, double w, double h, const Params& p);

@@ -7,8 +7,8 @@
 #include "app/AppVersion.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
-#include "canvas/InspectorRow.h"
 #include "canvas/PageView.h"
+#include "canvas/PropertyRow.h"
 #include "elements/ElementRows.h"
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/ContainerElem.h"
@@ -74,8 +74,8 @@ class ElementPropertiesTest : public AppFixture {
     }
 
     ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::shared_ptr<InspectorRow> row(size_t i) {
-        return std::dynamic_pointer_cast<InspectorRow>(pop().rowViews.at(i));
+    std::shared_ptr<PropertyRow> row(size_t i) {
+        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
     }
 
     ui::Point win(ui::Point pagePoint) const { return p->pageView->convertPointTo(pagePoint, nullptr); }

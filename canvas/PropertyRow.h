@@ -23,7 +23,7 @@ class RowFieldDelegate;
 
 enum class RowTextKind { Plain, CommaList, WebAddress };
 
-class InspectorRow : public ui::View {
+class PropertyRow : public ui::View {
   public:
     static constexpr int kTextTag = 99;
     static constexpr int kNumberTag = 100;
@@ -39,16 +39,16 @@ class InspectorRow : public ui::View {
     std::vector<std::shared_ptr<RowFieldDelegate>> fieldDelegates;
 
     // An empty row of height h with its caption.
-    static std::shared_ptr<InspectorRow> make(float h, const std::string& caption, float captionWidth);
+    static std::shared_ptr<PropertyRow> make(float h, const std::string& caption, float captionWidth);
     // "Text:" with a field (tag 99) showing text.
-    static std::shared_ptr<InspectorRow> textRow(const std::string& text, const std::string& placeholder,
-                                                 RowTextKind kind, FieldCommit commit);
+    static std::shared_ptr<PropertyRow> textRow(const std::string& text, const std::string& placeholder,
+                                                RowTextKind kind, FieldCommit commit);
     // "Text:" with a grey multi-line text view (tag 99); the caller sets its delegate.
-    static std::shared_ptr<InspectorRow> textViewRow(const std::string& text);
+    static std::shared_ptr<PropertyRow> textViewRow(const std::string& text);
     // "Font Size:" with the number field (tag 100), "px" and the slider at twice the size.
-    static std::shared_ptr<InspectorRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change);
+    static std::shared_ptr<PropertyRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change);
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
-    static std::shared_ptr<InspectorRow> linkRow(int linkPage, int pageCount, SliderChange change);
+    static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
 
     // The controls by their place in the row (nullptr when the row has none).
     std::shared_ptr<ui::TextField> textField() const;
@@ -59,7 +59,7 @@ class InspectorRow : public ui::View {
 
     static std::string linkText(int linkPage);
 
-    explicit InspectorRow(ui::Rect frame) : ui::View(frame) {}
+    explicit PropertyRow(ui::Rect frame) : ui::View(frame) {}
 
   private:
     std::shared_ptr<ui::TextField> addField(ui::Rect frame, int tag, FieldCommit commit);

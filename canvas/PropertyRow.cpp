@@ -1,4 +1,4 @@
-#include "canvas/InspectorRow.h"
+#include "canvas/PropertyRow.h"
 
 #include "canvas/RowFieldDelegate.h"
 #include "platform/base/Format.h"
@@ -40,8 +40,8 @@ void applyTextKind(ui::TextField& field, RowTextKind kind) {
 
 }  // namespace
 
-std::shared_ptr<InspectorRow> InspectorRow::make(float h, const std::string& caption, float captionWidth) {
-    auto row = std::make_shared<InspectorRow>(ui::Rect{0, 0, 300, h});
+std::shared_ptr<PropertyRow> PropertyRow::make(float h, const std::string& caption, float captionWidth) {
+    auto row = std::make_shared<PropertyRow>(ui::Rect{0, 0, 300, h});
     auto picture = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 300, h});
     picture->setImage(ui::Image::named("popup_field.png"));
     row->addSubview(picture);
@@ -49,7 +49,7 @@ std::shared_ptr<InspectorRow> InspectorRow::make(float h, const std::string& cap
     return row;
 }
 
-std::shared_ptr<ui::TextField> InspectorRow::addField(ui::Rect frame, int fieldTag, FieldCommit commit) {
+std::shared_ptr<ui::TextField> PropertyRow::addField(ui::Rect frame, int fieldTag, FieldCommit commit) {
     auto field = std::make_shared<ui::TextField>(frame);
     field->setBorderStyle(ui::TextBorderStyle::RoundedRect);
     field->tag = fieldTag;
@@ -60,8 +60,8 @@ std::shared_ptr<ui::TextField> InspectorRow::addField(ui::Rect frame, int fieldT
     return field;
 }
 
-std::shared_ptr<InspectorRow> InspectorRow::textRow(const std::string& text, const std::string& placeholder,
-                                                    RowTextKind kind, FieldCommit commit) {
+std::shared_ptr<PropertyRow> PropertyRow::textRow(const std::string& text, const std::string& placeholder,
+                                                  RowTextKind kind, FieldCommit commit) {
     auto row = make(kTextHeight, "Text:", 50);
     auto field = row->addField({60, 10, 220, 28}, kTextTag, std::move(commit));
     field->setClearButtonMode(ui::TextFieldViewMode::WhileEditing);
@@ -71,7 +71,7 @@ std::shared_ptr<InspectorRow> InspectorRow::textRow(const std::string& text, con
     return row;
 }
 
-std::shared_ptr<InspectorRow> InspectorRow::textViewRow(const std::string& text) {
+std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text) {
     auto row = make(kTextViewHeight, "Text:", 50);
     auto view = std::make_shared<ui::TextView>(ui::Rect{60, 15, 220, 60});
     view->autocorrectionType = ui::TextAutocorrectionType::Yes;
@@ -85,8 +85,8 @@ std::shared_ptr<InspectorRow> InspectorRow::textViewRow(const std::string& text)
     return row;
 }
 
-std::shared_ptr<InspectorRow> InspectorRow::fontSizeRow(float fontSize, FieldCommit commit,
-                                                        SliderChange change) {
+std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit,
+                                                      SliderChange change) {
     auto row = make(kFontSizeHeight, "Font Size:", 100);
     auto field = row->addField({98, 10, 45, 28}, kNumberTag, std::move(commit));
     field->keyboardType = ui::KeyboardType::NumberPad;
@@ -108,11 +108,11 @@ std::shared_ptr<InspectorRow> InspectorRow::fontSizeRow(float fontSize, FieldCom
     return row;
 }
 
-std::string InspectorRow::linkText(int linkPage) {
+std::string PropertyRow::linkText(int linkPage) {
     return linkPage == 0 ? std::string("-") : ui::stringWithFormat("%d", linkPage);
 }
 
-std::shared_ptr<InspectorRow> InspectorRow::linkRow(int linkPage, int pageCount, SliderChange change) {
+std::shared_ptr<PropertyRow> PropertyRow::linkRow(int linkPage, int pageCount, SliderChange change) {
     auto row = make(kLinkHeight, "Link To Page:", 130);
     row->addSubview(rowLabel({130, 12, 37, 21}, linkText(linkPage), ui::Font::boldSystemFont(17)));
     auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
@@ -140,11 +140,11 @@ std::shared_ptr<T> firstOf(const ui::View& row) {
 }
 }  // namespace
 
-std::shared_ptr<ui::TextField> InspectorRow::textField() const { return firstOf<ui::TextField>(*this); }
-std::shared_ptr<ui::TextView> InspectorRow::textView() const { return firstOf<ui::TextView>(*this); }
-std::shared_ptr<ui::Slider> InspectorRow::slider() const { return firstOf<ui::Slider>(*this); }
+std::shared_ptr<ui::TextField> PropertyRow::textField() const { return firstOf<ui::TextField>(*this); }
+std::shared_ptr<ui::TextView> PropertyRow::textView() const { return firstOf<ui::TextView>(*this); }
+std::shared_ptr<ui::Slider> PropertyRow::slider() const { return firstOf<ui::Slider>(*this); }
 
-std::shared_ptr<ui::Label> InspectorRow::valueLabel() const {
+std::shared_ptr<ui::Label> PropertyRow::valueLabel() const {
     // The caption is the first label; the link row's value comes next.
     int seen = 0;
     for (const auto& v : subviews())
