@@ -18,6 +18,7 @@
 #include "model/Project.h"
 #include "model/ProjectArchive.h"
 #include "platform/views/Label.h"
+#include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
 namespace {
@@ -158,22 +159,7 @@ TEST(BoxControlsTest, DefaultsOfANewElement) {
     }
 }
 
-void giveEveryField(Element& e) {
-    e.position = {7.5f, 9};
-    e.size = {123, 45};
-    e.text = "Edited";
-    e.fontSize = 21;
-    e.thickness = 9;
-    e.isOn = false;
-    e.isRotated = true;
-    e.isLocked = true;
-    e.activeTabIndex = 4;
-    e.name = "Renamed";
-    e.textColor = 3;
-    e.borderColor = 4;
-    e.bgColor = 5;
-    e.linkPage = 2;
-}
+using testing::giveEveryField;
 
 TEST(BoxControlsTest, CopiesTakeTheClassSetAndNoGroupNorViews) {
     auto group = std::make_shared<GroupedElement>();
