@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppVersion.h"
 #include "app/WiremarkAppDelegate.h"
 #include "app/WiremarkViewController.h"
 #include "model/DataManager.h"
@@ -142,6 +143,21 @@ class AppFixture : public ::testing::Test {
         change(saved);
         ASSERT_TRUE(saved.saveStateInfo());
         ui::UserDefaults::resetStandard();
+    }
+
+    // The editor opened on the first page of a saved project named `name`, splash already seen.
+    void startOnSavedPage(const std::string& name, int pages = 1) {
+        const std::string id = name + "1.Wiremark";
+        writeProjectFile(documentPath(id), name, pages);
+        saveStateForNextRun([&](StateManager& s) {
+            s.currentProjectId = id;
+            s.currentProjectIndex = 0;
+            s.currentPage = 0;
+            s.appViewState = AppViewState::PageView;
+            s.hasSeenSplashForVersion = kAppVersion;
+            s.hasDoneFileMgmt = true;
+        });
+        start();
     }
 
     std::vector<std::string> alertTitles() const {

@@ -32,14 +32,7 @@ class ElementPropertiesTest : public AppFixture {
   protected:
     void SetUp() override {
         AppFixture::SetUp();
-        writeProjectFile(documentPath("Props1.Wiremark"), "Props", 3);
-        saveStateForNextRun([](StateManager& s) {
-            s.currentProjectId = "Props1.Wiremark";
-            s.appViewState = AppViewState::PageView;
-            s.hasSeenSplashForVersion = kAppVersion;
-            s.hasDoneFileMgmt = true;
-        });
-        start();
+        startOnSavedPage("Props", 3);
         ASSERT_EQ(state().appViewState, AppViewState::PageView);
         p = page();
         ASSERT_TRUE(p && p->pageView);

@@ -27,14 +27,7 @@ class ElementTouchesTest : public AppFixture {
   protected:
     void SetUp() override {
         AppFixture::SetUp();
-        writeProjectFile(documentPath("Canvas1.Wiremark"), "Canvas", 1);
-        saveStateForNextRun([](StateManager& s) {
-            s.currentProjectId = "Canvas1.Wiremark";
-            s.appViewState = AppViewState::PageView;
-            s.hasSeenSplashForVersion = kAppVersion;
-            s.hasDoneFileMgmt = true;
-        });
-        start();
+        startOnSavedPage("Canvas", 1);
         ASSERT_EQ(state().appViewState, AppViewState::PageView);
         p = page();
         ASSERT_TRUE(p && p->pageView);

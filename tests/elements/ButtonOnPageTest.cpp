@@ -19,16 +19,7 @@ class ButtonOnPageTest : public testing::AppFixture {
   protected:
     // The editor opened on the first page of a saved project, the splash already seen.
     void startEditing() {
-        writeProjectFile(documentPath("Shot1.Wiremark"), "Shot", 1);
-        saveStateForNextRun([](StateManager& s) {
-            s.currentProjectId = "Shot1.Wiremark";
-            s.currentProjectIndex = 0;
-            s.currentPage = 0;
-            s.appViewState = AppViewState::PageView;
-            s.hasSeenSplashForVersion = "v1.3";
-            s.hasDoneFileMgmt = true;
-        });
-        start();
+        startOnSavedPage("Shot", 1);
         ASSERT_EQ(state().appViewState, AppViewState::PageView);
     }
 

@@ -14,16 +14,7 @@ namespace {
 class TextOnPageTest : public testing::AppFixture {
   protected:
     void startEditing() {
-        writeProjectFile(documentPath("Text1.Wiremark"), "Text", 1);
-        saveStateForNextRun([](StateManager& s) {
-            s.currentProjectId = "Text1.Wiremark";
-            s.currentProjectIndex = 0;
-            s.currentPage = 0;
-            s.appViewState = AppViewState::PageView;
-            s.hasSeenSplashForVersion = "v1.3";
-            s.hasDoneFileMgmt = true;
-        });
-        start();
+        startOnSavedPage("Text", 1);
         ASSERT_EQ(state().appViewState, AppViewState::PageView);
     }
 
