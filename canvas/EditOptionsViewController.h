@@ -1,6 +1,6 @@
 #pragma once
-// The Edit panel of the shared popover. So far only what start-up needs: the controller makes it,
-// links it back and disables its paste button when a page view is loaded.
+// The Edit panel of the shared popover. So far only its cut, copy and paste buttons, which the
+// editor enables and disables as the selection and the clipboard change.
 
 #include <memory>
 
@@ -16,6 +16,8 @@ class EditOptionsViewController : public ui::ViewController {
     EditOptionsViewController();
 
     WiremarkViewController* mainViewController = nullptr;  // outlives the panel
+    std::shared_ptr<ui::Button> cutButton;
+    std::shared_ptr<ui::Button> copyButton;
     std::shared_ptr<ui::Button> pasteButton;
 };
 

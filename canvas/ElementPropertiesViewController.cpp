@@ -4,6 +4,7 @@
 
 #include "app/WiremarkViewController.h"
 #include "canvas/AlignmentGuideManager.h"
+#include "canvas/EditOptionsViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
 #include "canvas/RowFieldDelegate.h"
@@ -376,6 +377,10 @@ void ElementPropertiesViewController::deleteElement() {
     if (page) page->updatePreviewImg();
     if (mainViewController->genericPopover) mainViewController->genericPopover->dismissPopoverAnimated(true);
     mainViewController->selectedElements.clear();
+    if (const auto& edit = mainViewController->editOptionsVC) {
+        edit->cutButton->setEnabled(false);
+        edit->copyButton->setEnabled(false);
+    }
 }
 
 void ElementPropertiesViewController::changeAreaColor(int area) {

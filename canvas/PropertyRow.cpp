@@ -1,6 +1,7 @@
 #include "canvas/PropertyRow.h"
 
 #include "canvas/RowFieldDelegate.h"
+#include "canvas/RowTextViewDelegate.h"
 #include "platform/base/Format.h"
 #include "platform/graphics/Image.h"
 #include "platform/views/ImageView.h"
@@ -71,7 +72,8 @@ std::shared_ptr<PropertyRow> PropertyRow::textRow(const std::string& text, const
     return row;
 }
 
-std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text) {
+std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text, TextViewChange preview,
+                                                      TextViewChange commit) {
     auto row = make(kTextViewHeight, "Text:", 50);
     auto view = std::make_shared<ui::TextView>(ui::Rect{60, 15, 220, 60});
     view->autocorrectionType = ui::TextAutocorrectionType::Yes;
@@ -81,19 +83,21 @@ std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text) {
     view->setBackgroundColor(ui::Color::rgba(0.9f, 0.9f, 0.9f, 1));
     view->layer()->setCornerRadius(5);
     view->setClipsToBounds(true);
+    row->textViewDelegate = std::make_shared<RowTextViewDelegate>(std::move(preview), std::move(commit));
+    view->delegate = row->textViewDelegate;
     row->addSubview(view);
     return row;
 }
 
 std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit,
-                                                      SliderChange change) {
+                                                      SliderChange change, float pxLabelX) {
     auto row = make(kFontSizeHeight, "Font Size:", 100);
     auto field = row->addField({98, 10, 45, 28}, kNumberTag, std::move(commit));
     field->keyboardType = ui::KeyboardType::NumberPad;
     field->autocorrectionType = ui::TextAutocorrectionType::No;
     field->autocapitalizationType = ui::TextAutocapitalizationType::None;
     field->setText(ui::stringWithFormat("%0.0f", fontSize));
-    row->addSubview(rowLabel({145, 12, 80, 21}, "px", ui::Font::boldSystemFont(17)));
+    row->addSubview(rowLabel({pxLabelX, 12, 80, 21}, "px", ui::Font::boldSystemFont(17)));
     auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
     slider->setMinimumValue(20);
     slider->setMaximumValue(120);

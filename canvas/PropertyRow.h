@@ -20,6 +20,7 @@ class TextView;
 namespace wm {
 
 class RowFieldDelegate;
+class RowTextViewDelegate;
 
 enum class RowTextKind { Plain, CommaList, WebAddress };
 
@@ -34,19 +35,26 @@ class PropertyRow : public ui::View {
 
     using FieldCommit = std::function<void(ui::TextField&)>;
     using SliderChange = std::function<void(ui::Slider&)>;
+    using TextViewChange = std::function<void(ui::TextView&)>;
 
     // The delegates of this row's text fields.
     std::vector<std::shared_ptr<RowFieldDelegate>> fieldDelegates;
+    // The delegate of the row's text view, when it has one.
+    std::shared_ptr<RowTextViewDelegate> textViewDelegate;
 
     // An empty row of height h with its caption.
     static std::shared_ptr<PropertyRow> make(float h, const std::string& caption, float captionWidth);
     // "Text:" with a field (tag 99) showing text.
     static std::shared_ptr<PropertyRow> textRow(const std::string& text, const std::string& placeholder,
                                                 RowTextKind kind, FieldCommit commit);
-    // "Text:" with a grey multi-line text view (tag 99); the caller sets its delegate.
-    static std::shared_ptr<PropertyRow> textViewRow(const std::string& text);
-    // "Font Size:" with the number field (tag 100), "px" and the slider at twice the size.
-    static std::shared_ptr<PropertyRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change);
+    // "Text:" with a grey multi-line text view (tag 99): preview hears every typed change, commit
+    // the end of editing.
+    static std::shared_ptr<PropertyRow> textViewRow(const std::string& text, TextViewChange preview,
+                                                    TextViewChange commit);
+    // "Font Size:" with the number field (tag 100), "px" (at pxLabelX) and the slider at twice
+    // the size.
+    static std::shared_ptr<PropertyRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
+                                                    float pxLabelX = 145);
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
 

@@ -13,6 +13,7 @@
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
+#include "platform/views/TextView.h"
 
 #include <cmath>
 
@@ -34,8 +35,21 @@ std::shared_ptr<PropertyRow> ElementRows::textRow(Element& element, const std::s
     });
 }
 
+std::shared_ptr<PropertyRow> ElementRows::textViewRow(Element& element,
+                                                      const std::shared_ptr<ui::TextView>& piece) {
+    return PropertyRow::textViewRow(
+        element.text,
+        [piece = std::weak_ptr<ui::TextView>(piece)](ui::TextView& v) {
+            if (auto shown = piece.lock()) shown->setText(v.text());
+        },
+        [weak = weakOf(element)](ui::TextView& v) {
+            if (auto e = weak.lock()) textViewShouldEndEditing(*e, v);
+        });
+}
+
 std::shared_ptr<PropertyRow> ElementRows::fontSizeRow(Element& element,
-                                                      std::weak_ptr<ui::TextField>& fontTextField) {
+                                                      std::weak_ptr<ui::TextField>& fontTextField,
+                                                      float pxLabelX) {
     auto fieldLink = std::make_shared<std::weak_ptr<ui::TextField>>();
     auto row = PropertyRow::fontSizeRow(
         element.fontSize,
@@ -44,7 +58,8 @@ std::shared_ptr<PropertyRow> ElementRows::fontSizeRow(Element& element,
         },
         [weak = weakOf(element), fieldLink](ui::Slider& s) {
             if (auto e = weak.lock()) fontSliderChanged(*e, s, fieldLink->lock().get());
-        });
+        },
+        pxLabelX);
     *fieldLink = row->textField();
     fontTextField = row->textField();
     return row;
@@ -75,6 +90,15 @@ void ElementRows::textFieldDidEndEditing(Element& element, ui::TextField& field)
         if (history) history->logFontSizeAction(self, element.fontSize);
     }
     if (field.isFirstResponder()) field.resignFirstResponder();
+}
+
+void ElementRows::textViewShouldEndEditing(Element& element, ui::TextView& view) {
+    auto self = element.shared_from_this();
+    HistoryManager* history = historyOf(element);
+    if (history) history->logTextAction(self, view.text());
+    element.text = view.text();
+    element.resize();
+    if (history) history->logTextAction(self, element.text);
 }
 
 void ElementRows::fontSliderChanged(Element& element, ui::Slider& slider, ui::TextField* fontField) {

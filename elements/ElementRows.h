@@ -11,6 +11,7 @@
 namespace ui {
 class Slider;
 class TextField;
+class TextView;
 }  // namespace ui
 
 namespace wm {
@@ -22,15 +23,20 @@ class ElementRows {
   public:
     static std::shared_ptr<PropertyRow> textRow(Element& element, const std::string& placeholder,
                                                 RowTextKind kind = RowTextKind::Plain);
+    // "Text:" over several lines. Typing shows in the element's piece at once; the end of editing
+    // commits the text, logged before and after.
+    static std::shared_ptr<PropertyRow> textViewRow(Element& element, const std::shared_ptr<ui::TextView>& piece);
     // The font field is handed back in fontTextField (a link; the row owns the field).
     static std::shared_ptr<PropertyRow> fontSizeRow(Element& element,
-                                                    std::weak_ptr<ui::TextField>& fontTextField);
+                                                    std::weak_ptr<ui::TextField>& fontTextField,
+                                                    float pxLabelX = 145);
     // Also points the element's linkTextField at the row's value label.
     static std::shared_ptr<PropertyRow> linkRow(Element& element);
 
     // Tag 99: the text, logged before and after. Tag 100: the font size as typed (its leading
     // decimal, else 0), logged before and after. The field resigns either way.
     static void textFieldDidEndEditing(Element& element, ui::TextField& field);
+    static void textViewShouldEndEditing(Element& element, ui::TextView& view);
     // Half the slider's value; no undo entry.
     static void fontSliderChanged(Element& element, ui::Slider& slider, ui::TextField* fontField);
     // The slider's value truncated; no undo entry.

@@ -1,7 +1,9 @@
 #include "elements/basic/LinkElem.h"
 
+#include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "elements/ElementKit.h"
+#include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
 #include "platform/views/Label.h"
 
@@ -49,6 +51,13 @@ void LinkElem::startResizing() {
 // The text colour is never none, so the underline's layer always comes back.
 void LinkElem::endResizing() {
     if (linkLine) linkLine->addOverlayLayer();
+}
+
+void LinkElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    popover.rowViews.push_back(ElementRows::textRow(*this, "A Link"));
+    popover.rowViews.push_back(ElementRows::fontSizeRow(*this, fontTextField, 148));
+    popover.rowViews.push_back(ElementRows::linkRow(*this));
+    ElementRows::offerColorAreas(popover, true, false, false);
 }
 
 std::shared_ptr<Element> LinkElem::copyWithZone() const {

@@ -8,6 +8,7 @@
 #include "model/Element.h"
 
 namespace ui {
+class TextField;
 class Label;
 }
 
@@ -26,6 +27,8 @@ class LinkElem : public Element {
     void resize() override;
     void startResizing() override;
     void endResizing() override;
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
 
     std::string className() const override { return "LinkElem"; }

@@ -1,8 +1,10 @@
 #include "elements/basic/LoremIpsumElem.h"
 
+#include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "elements/BoxPieces.h"
 #include "elements/ElementKit.h"
+#include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
 #include "platform/views/TextView.h"
 
@@ -104,6 +106,13 @@ void LoremIpsumElem::resize() {
     loremIpsumView->setFrame(BoxPieces::contentRect(*this));
     loremIpsumView->setFont(ui::Font::systemFont(fontSize));
     colourElementTextView(*loremIpsumView, *this);
+}
+
+// The filler text is fixed, so there is no text row.
+void LoremIpsumElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    popover.rowViews.push_back(ElementRows::fontSizeRow(*this, fontTextField));
+    popover.rowViews.push_back(ElementRows::linkRow(*this));
+    ElementRows::offerColorAreas(popover, true, false, false);
 }
 
 // The copy's init already holds the filler text.

@@ -7,6 +7,7 @@
 #include "model/Element.h"
 
 namespace ui {
+class TextField;
 class TextView;
 }
 
@@ -26,6 +27,8 @@ class LoremIpsumElem : public Element {
     void constructView() override;
     void destroyView() override;
     void resize() override;
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
 
     std::string className() const override { return "LoremIpsumElem"; }

@@ -1,8 +1,10 @@
 #include "elements/basic/ParagraphElem.h"
 
+#include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "elements/BoxPieces.h"
 #include "elements/ElementKit.h"
+#include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
 #include "platform/views/TextView.h"
 
@@ -34,6 +36,13 @@ void ParagraphElem::resize() {
     paragraphView->setFrame(BoxPieces::contentRect(*this));
     styleElementTextView(*paragraphView, *this, ui::Font::systemFont(fontSize));
     colourElementTextView(*paragraphView, *this);
+}
+
+void ParagraphElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    popover.rowViews.push_back(ElementRows::textViewRow(*this, paragraphView));
+    popover.rowViews.push_back(ElementRows::fontSizeRow(*this, fontTextField));
+    popover.rowViews.push_back(ElementRows::linkRow(*this));
+    ElementRows::offerColorAreas(popover, true, false, false);
 }
 
 std::shared_ptr<Element> ParagraphElem::copyWithZone() const {

@@ -6,6 +6,7 @@
 #include "model/Element.h"
 
 namespace ui {
+class TextField;
 class TextView;
 }
 
@@ -21,6 +22,8 @@ class ParagraphElem : public Element {
     void constructView() override;
     void destroyView() override;
     void resize() override;
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
 
     std::string className() const override { return "ParagraphElem"; }

@@ -1,8 +1,10 @@
 #include "elements/basic/StickyNoteElem.h"
 
+#include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "elements/BoxPieces.h"
 #include "elements/ElementKit.h"
+#include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/TextView.h"
@@ -43,6 +45,13 @@ void StickyNoteElem::resize() {
     stickyNoteView->setFrame(
         {tl.x + 24 * w / 150, tl.y + 12 * h / 150, w + br.x - tl.x - 25 * w / 150, h + br.y - tl.y});
     styleElementTextView(*stickyNoteView, *this, stickyNoteFont(fontSize));
+}
+
+// The note takes no colours, so the popover shows no colour panel for it.
+void StickyNoteElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    popover.rowViews.push_back(ElementRows::textViewRow(*this, stickyNoteView));
+    popover.rowViews.push_back(ElementRows::fontSizeRow(*this, fontTextField));
+    popover.rowViews.push_back(ElementRows::linkRow(*this));
 }
 
 // No colours: the note takes none.

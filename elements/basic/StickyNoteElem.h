@@ -7,6 +7,7 @@
 #include "model/Element.h"
 
 namespace ui {
+class TextField;
 class ImageView;
 class TextView;
 }  // namespace ui
@@ -24,6 +25,8 @@ class StickyNoteElem : public Element {
     void constructView() override;
     void destroyView() override;
     void resize() override;
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
 
     std::string className() const override { return "StickyNoteElem"; }

@@ -1,8 +1,10 @@
 #include "elements/basic/TextAreaElem.h"
 
+#include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "elements/BoxPieces.h"
 #include "elements/ElementKit.h"
+#include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
 #include "platform/views/TextView.h"
 
@@ -70,6 +72,13 @@ void TextAreaElem::endResizing() {
     if (borderColor < 1) return;
     for (const auto& line : lines())
         if (line) line->addOverlayLayer();
+}
+
+void TextAreaElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    popover.rowViews.push_back(ElementRows::textViewRow(*this, textAreaView));
+    popover.rowViews.push_back(ElementRows::fontSizeRow(*this, fontTextField));
+    popover.rowViews.push_back(ElementRows::linkRow(*this));
+    ElementRows::offerColorAreas(popover, true, true, true);
 }
 
 std::shared_ptr<Element> TextAreaElem::copyWithZone() const {

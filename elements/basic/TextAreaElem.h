@@ -9,6 +9,7 @@
 #include "model/Element.h"
 
 namespace ui {
+class TextField;
 class TextView;
 }
 
@@ -30,6 +31,8 @@ class TextAreaElem : public Element {
     void resize() override;
     void startResizing() override;
     void endResizing() override;
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
 
     std::string className() const override { return "TextAreaElem"; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppVersion.h"
+#include "canvas/EditOptionsViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
@@ -14,6 +15,7 @@
 #include "elements/basic/ContainerElem.h"
 #include "model/HistoryManager.h"
 #include "model/PlainElement.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/Image.h"
 #include "platform/views/Application.h"
@@ -332,6 +334,58 @@ TEST_F(ElementPropertiesTest, RowHandlersForFontAndLinkAndAFieldEndingAfterItsEl
     text->setText("late");
     text->delegate.lock()->textFieldDidEndEditing(*text);
     EXPECT_TRUE(vc().historyMgr->actionHistory.empty());
+}
+
+TEST_F(ElementPropertiesTest, NudgesMoveTheSelectionOnePointAndUndoAsOneMove) {
+    auto b = button({300, 300, 160, 52});
+    b->isLocked = true;  // a nudge moves locked elements too
+    selectOnly({b});
+    vc().showPropertiesPopover();
+    struct Case {
+        int tag;
+        ui::Point to;
+        const char* label;
+    };
+    const Case cases[] = {{20, {300, 299}, "X: 300, Y: 299"}, {21, {300, 300}, "X: 300, Y: 300"},
+                          {22, {299, 300}, "X: 299, Y: 300"}, {23, {300, 300}, "X: 300, Y: 300"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        vc().historyMgr->clearHistory();
+        pop().nudgeButtonClick(c.tag);
+        EXPECT_EQ(b->position, c.to);
+        EXPECT_EQ(b->elementView->frame(), b->viewFrame());
+        EXPECT_EQ(vc().positionLabel->text(), c.label);
+        EXPECT_FALSE(vc().positionLabelView->hidden());
+        EXPECT_EQ(pop().xPosTextField->text(), ui::stringWithFormat("%0.0f", c.to.x));
+        EXPECT_EQ(vc().historyMgr->actionHistory.size(), 2u);
+    }
+    pop().nudgeButtonClick(24);
+    EXPECT_EQ(b->position, (ui::Point{300, 300}));
+    pop().nudgeButtonClick(23);
+    undo(), undo();
+    EXPECT_EQ(b->position, (ui::Point{300, 300}));
+}
+
+TEST_F(ElementPropertiesTest, DeleteRemovesTheSelectionAtOnceAndUndoBringsItBack) {
+    auto b = button();
+    auto c = add({40, 40, 300, 200}, std::make_shared<ContainerElem>());
+    selectOnly({b, c});
+    vc().historyMgr->clearHistory();
+    vc().showPropertiesPopover();
+    pop().deleteElementButtonClick();
+    runFor(0.5);
+    EXPECT_TRUE(p->elements.empty());
+    EXPECT_FALSE(b->elementView->superview());
+    EXPECT_TRUE(vc().selectedElements.empty());
+    EXPECT_FALSE(vc().genericPopover->isPopoverVisible());
+    EXPECT_FALSE(vc().editOptionsVC->cutButton->enabled());
+    EXPECT_FALSE(vc().editOptionsVC->copyButton->enabled());
+    ASSERT_EQ(vc().historyMgr->actionHistory.size(), 1u);
+    EXPECT_EQ(vc().historyMgr->actionHistory[0]->actionType, HistoryActionType::Delete);
+
+    undo();
+    ASSERT_EQ(p->elements.size(), 2u);
+    EXPECT_EQ(b->elementView->superview(), p->pageView.get());
 }
 
 // The popover's own pictures (area buttons, highlight frame) are drawn by the build.
