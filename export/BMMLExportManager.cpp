@@ -55,7 +55,8 @@ std::string BMMLExportManager::convert(const BmmlConverter& converter, const Ele
     const std::string h = bmmlNumber(element.size.height);
     std::string out = "\t\t<control ";
     appendAttribute(out, "controlID", number);
-    appendAttribute(out, "controlTypeID", "com.balsamiq.mockups::" + std::string(converter.controlType(element)));
+    appendAttribute(out, "controlTypeID",
+                    "com.balsamiq.mockups::" + std::string(converter.controlType(element)));
     appendAttribute(out, "w", w);
     appendAttribute(out, "h", h);
     appendAttribute(out, "measuredH", h);

@@ -31,10 +31,14 @@ ControlType rotatedType(std::string_view vertical, std::string_view horizontal) 
 ControlType chartType() {
     return [](const Element& e) -> std::string_view {
         switch (e.activeTabIndex) {
-            case 1: return "ColumnChart";
-            case 2: return "LineChart";
-            case 3: return "PieChart";
-            default: return "BarChart";
+            case 1:
+                return "ColumnChart";
+            case 2:
+                return "LineChart";
+            case 3:
+                return "PieChart";
+            default:
+                return "BarChart";
         }
     };
 }
@@ -57,7 +61,8 @@ BmmlLineRule textBrokenAt(char separator) {
 
 // The browser's window title, then its address on the next line.
 BmmlLineRule browserText() {
-    return [](const BmmlSource& s) { return property("text", "A Web Page\n" + xmlEscapedText(s.element.text)); };
+    return
+        [](const BmmlSource& s) { return property("text", "A Web Page\n" + xmlEscapedText(s.element.text)); };
 }
 
 BmmlLineRule fontSize() {
@@ -65,7 +70,9 @@ BmmlLineRule fontSize() {
 }
 
 BmmlLineRule selectedIndex() {
-    return [](const BmmlSource& s) { return property("selectedIndex", std::to_string(s.element.activeTabIndex)); };
+    return [](const BmmlSource& s) {
+        return property("selectedIndex", std::to_string(s.element.activeTabIndex));
+    };
 }
 
 BmmlLineRule alignLeft() { return fixed("align", "left"); }
@@ -89,7 +96,8 @@ BmmlLineRule whenColor(int area, BmmlLineRule rule) {
 }
 
 BmmlLineRule flag(std::string_view name, bool Element::*field, std::string_view on, std::string_view off) {
-    return [name, field, on, off](const BmmlSource& s) { return property(name, s.element.*field ? on : off); };
+    return
+        [name, field, on, off](const BmmlSource& s) { return property(name, s.element.*field ? on : off); };
 }
 
 BmmlLineRule orientation() { return flag("orientation", &Element::isRotated, "landscape", "portrait"); }
@@ -116,83 +124,118 @@ BmmlLineRule icon() {
     };
 }
 
+std::vector<BmmlConverter> makeConverters() {
+    using K = ElementKind;
+    using Lines = std::vector<BmmlLineRule>;
+    const Lines textSizeLeft = {text(), fontSize(), alignLeft()};
+    const Lines menu = {text(), fontSize(), selectedIndex(), alignLeft()};
+    const Lines titled = {text(), fontSize(), textColor(), alignLeft()};
+    const Lines paragraph = {text(), fontSize(), alignLeft(), textColor()};
+    const auto state = [](std::string_view name, std::string_view on, std::string_view off) {
+        return Lines{text(), fontSize(), flag(name, &Element::isOn, on, off), alignLeft()};
+    };
+    return {
+        {K::Dropdown, "convertDropdownToBMML", type("ComboBox"), textSizeLeft},
+        {K::BreadCrumbs, "convertBreadCrumbsToBMML", type("BreadCrumbs"), textSizeLeft},
+        {K::LinkBar, "convertLinkBarToBMML", type("LinkBar"), textSizeLeft},
+        {K::Link, "convertLinkToBMML", type("Link"), textSizeLeft},
+        {K::StickyNote, "convertStickyNoteToBMML", type("StickyNote"), textSizeLeft},
+        {K::NavBar, "convertNavBarToBMML", type("MenuBar"), menu},
+        {K::TabBar, "convertTabBarToBMML", type("MenuBar"), menu},
+        {K::iPadTabBar, "convertiPadTabBarToBMML", type("MenuBar"), menu},
+        {K::SegmentedControl, "convertSegmentToBMML", type("ButtonBar"), menu},
+        {K::TabPanel, "convertTabPanelToBMML", type("TabBar"), {text(), selectedIndex(), backgroundColor()}},
+        {K::TextArea,
+         "convertTextAreaToBMML",
+         type("TextArea"),
+         {text(), fontSize(), alignLeft(), backgroundColor()}},
+        {K::Paragraph, "convertParagraphToBMML", type("Paragraph"), paragraph},
+        {K::LoremIpsum,
+         "convertLoremIpsumToBMML",
+         type("Paragraph"),
+         {fixed("text", "lorem"), fontSize(), alignLeft(), textColor()}},
+        {K::BigTitle, "convertBigTitleToBMML", type("Title"), titled},
+        {K::SmallTitle, "convertSmallTitleToBMML", type("Title"), titled},
+        {K::Button,
+         "convertButtonToBMML",
+         type("Button"),
+         {text(), fontSize(), alignCenter(), backgroundColor()}},
+        {K::Input,
+         "convertInputToBMML",
+         type("TextInput"),
+         {text(), fontSize(), backgroundColor(), whenColor(1, alignLeft())}},
+        {K::ToolBar,
+         "convertToolBarToBMML",
+         type("TextInput"),
+         {text(), fontSize(), alignCenter(), fixed("color", "8554646")}},
+        {K::SplitViewController,
+         "convertSplitViewToBMML",
+         type("TitleWindow"),
+         {text(), fontSize(), alignCenter()}},
+        {K::iPadPopover, "convertiPadPopoverToBMML", type("TitleWindow"), {text(), alignCenter()}},
+        {K::Picker, "convertPickerToBMML", type("iPhonePicker"), {text(), fontSize()}},
+        {K::WebBrowser, "convertWebBrowserToBMML", type("BrowserWindow"), {browserText()}},
+        {K::TableView,
+         "convertTableViewToBMML",
+         type("iPhoneMenu"),
+         {textBrokenAt(','), fontSize(), alignLeft()}},
+        {K::OrderedList,
+         "convertOrderedListToBMML",
+         type("List"),
+         {textBrokenAt(','), fontSize(), fixed("borderStyle", "none"), alignLeft()}},
+        {K::DataGrid,
+         "convertDataGridToBMML",
+         type("DataGrid"),
+         {textBrokenAt('\n'), fontSize(), alignCenter()}},
+        {K::RadioButton, "convertRadioButtonToBMML", type("RadioButton"), state("state", "selected", "up")},
+        {K::CheckBox, "convertCheckBoxToBMML", type("CheckBox"), state("state", "selected", "up")},
+        {K::OnOffSwitch, "convertOnOffSwitchToBMML", type("Switch"), state("onOffState", "on", "off")},
+        {K::BackButton,
+         "convertBackButtonToBMML",
+         type("PointyButton"),
+         {text(), fontSize(), flag("direction", &Element::isOn, "right", "left")}},
+        {K::Brackets,
+         "convertBracketsToBMML",
+         type("VCurly"),
+         {flag("direction", &Element::isRotated, "right", "left"), fixed("text", "")}},
+        {K::Container,
+         "convertContainerToBMML",
+         type("Canvas"),
+         {fixed("backgroundAlpha", "1"), color("borderColor", 2),
+          whenColor(2, fixed("borderStyle", "square")), backgroundColor()}},
+        {K::Icon, "convertIconToBMML", type("Icon"), {icon()}},
+        {K::Line, "convertLineToBMML", rotatedType("VRule", "HRule"), {borderColor()}},
+        {K::Arrow,
+         "convertArrowToBMML",
+         type("Arrow"),
+         {fixed("curvature", "0"), flag("leftArrow", &Element::isOn, "true", "false"),
+          flag("rightArrow", &Element::isRotated, "true", "false"),
+          byIndex("direction", {"", "bottom", "top"})}},
+        {K::GeoShapes,
+         "convertGeoShapesToBMML",
+         type("RoundButton"),
+         {byIndex("shape", {"circle", "rectangle", "parallelogram", "diamond", "star"})}},
+        {K::iPhoneFrame, "convertiPhoneToBMML", type("iPhone"), {orientation()}},
+        {K::iPhoneKeyboard, "convertiPhoneKeyboardToBMML", type("iPhoneKeyboard"), {orientation()}},
+        {K::iPadKeyboard, "convertiPadKeyboardToBMML", type("iPhoneKeyboard"), {orientation()}},
+        {K::iPadFrame, "convertiPadToBMML", type("Canvas"), {}},
+        {K::VideoPlayer, "convertVideoPlayerToBMML", type("VideoPlayer"), {}},
+        {K::ScratchOut, "convertScratchOutToBMML", type("ScratchOut"), {}},
+        {K::RedX, "convertRedXToBMML", type("RedX"), {}},
+        {K::CoverFlow, "convertCoverFlowElemToBMML", type("CoverFlow"), {}},
+        {K::Calendar, "convertCalendarElemToBMML", type("Calendar"), {}},
+        {K::Slider, "convertSliderToBMML", rotatedType("VSlider", "HSlider"), {}},
+        {K::ScrollBar, "convertScrollBarToBMML", rotatedType("VerticalScrollBar", "HorizontalScrollBar"), {}},
+        {K::Chart, "convertChartElemToBMML", chartType(), {}},
+        {K::Image, "convertImageToBMML", type("Image"), {}, false},  // the picture is not exported
+        {K::Map, "convertMapToBMML", type("Map"), {}, false},
+    };
+}
+
 }  // namespace
 
 const std::vector<BmmlConverter>& bmmlConverters() {
-    using K = ElementKind;
-    static const std::vector<BmmlConverter> table = {
-        {K::Dropdown, "convertDropdownToBMML", type("ComboBox"), true, {text(), fontSize(), alignLeft()}},
-        {K::BreadCrumbs, "convertBreadCrumbsToBMML", type("BreadCrumbs"), true, {text(), fontSize(), alignLeft()}},
-        {K::LinkBar, "convertLinkBarToBMML", type("LinkBar"), true, {text(), fontSize(), alignLeft()}},
-        {K::Link, "convertLinkToBMML", type("Link"), true, {text(), fontSize(), alignLeft()}},
-        {K::StickyNote, "convertStickyNoteToBMML", type("StickyNote"), true, {text(), fontSize(), alignLeft()}},
-        {K::NavBar, "convertNavBarToBMML", type("MenuBar"), true, {text(), fontSize(), selectedIndex(), alignLeft()}},
-        {K::TabBar, "convertTabBarToBMML", type("MenuBar"), true, {text(), fontSize(), selectedIndex(), alignLeft()}},
-        {K::iPadTabBar, "convertiPadTabBarToBMML", type("MenuBar"), true,
-         {text(), fontSize(), selectedIndex(), alignLeft()}},
-        {K::SegmentedControl, "convertSegmentToBMML", type("ButtonBar"), true,
-         {text(), fontSize(), selectedIndex(), alignLeft()}},
-        {K::TabPanel, "convertTabPanelToBMML", type("TabBar"), true, {text(), selectedIndex(), backgroundColor()}},
-        {K::TextArea, "convertTextAreaToBMML", type("TextArea"), true,
-         {text(), fontSize(), alignLeft(), backgroundColor()}},
-        {K::Paragraph, "convertParagraphToBMML", type("Paragraph"), true,
-         {text(), fontSize(), alignLeft(), textColor()}},
-        {K::LoremIpsum, "convertLoremIpsumToBMML", type("Paragraph"), true,
-         {fixed("text", "lorem"), fontSize(), alignLeft(), textColor()}},
-        {K::BigTitle, "convertBigTitleToBMML", type("Title"), true, {text(), fontSize(), textColor(), alignLeft()}},
-        {K::SmallTitle, "convertSmallTitleToBMML", type("Title"), true,
-         {text(), fontSize(), textColor(), alignLeft()}},
-        {K::Button, "convertButtonToBMML", type("Button"), true,
-         {text(), fontSize(), alignCenter(), backgroundColor()}},
-        {K::Input, "convertInputToBMML", type("TextInput"), true,
-         {text(), fontSize(), backgroundColor(), whenColor(1, alignLeft())}},
-        {K::ToolBar, "convertToolBarToBMML", type("TextInput"), true,
-         {text(), fontSize(), alignCenter(), fixed("color", "8554646")}},
-        {K::SplitViewController, "convertSplitViewToBMML", type("TitleWindow"), true,
-         {text(), fontSize(), alignCenter()}},
-        {K::iPadPopover, "convertiPadPopoverToBMML", type("TitleWindow"), true, {text(), alignCenter()}},
-        {K::Picker, "convertPickerToBMML", type("iPhonePicker"), true, {text(), fontSize()}},
-        {K::WebBrowser, "convertWebBrowserToBMML", type("BrowserWindow"), true, {browserText()}},
-        {K::TableView, "convertTableViewToBMML", type("iPhoneMenu"), true,
-         {textBrokenAt(','), fontSize(), alignLeft()}},
-        {K::OrderedList, "convertOrderedListToBMML", type("List"), true,
-         {textBrokenAt(','), fontSize(), fixed("borderStyle", "none"), alignLeft()}},
-        {K::DataGrid, "convertDataGridToBMML", type("DataGrid"), true, {textBrokenAt('\n'), fontSize(), alignCenter()}},
-        {K::RadioButton, "convertRadioButtonToBMML", type("RadioButton"), true,
-         {text(), fontSize(), flag("state", &Element::isOn, "selected", "up"), alignLeft()}},
-        {K::CheckBox, "convertCheckBoxToBMML", type("CheckBox"), true,
-         {text(), fontSize(), flag("state", &Element::isOn, "selected", "up"), alignLeft()}},
-        {K::OnOffSwitch, "convertOnOffSwitchToBMML", type("Switch"), true,
-         {text(), fontSize(), flag("onOffState", &Element::isOn, "on", "off"), alignLeft()}},
-        {K::BackButton, "convertBackButtonToBMML", type("PointyButton"), true,
-         {text(), fontSize(), flag("direction", &Element::isOn, "right", "left")}},
-        {K::Brackets, "convertBracketsToBMML", type("VCurly"), true,
-         {flag("direction", &Element::isRotated, "right", "left"), fixed("text", "")}},
-        {K::Container, "convertContainerToBMML", type("Canvas"), true,
-         {fixed("backgroundAlpha", "1"), color("borderColor", 2), whenColor(2, fixed("borderStyle", "square")),
-          backgroundColor()}},
-        {K::Icon, "convertIconToBMML", type("Icon"), true, {icon()}},
-        {K::Line, "convertLineToBMML", rotatedType("VRule", "HRule"), true, {borderColor()}},
-        {K::Arrow, "convertArrowToBMML", type("Arrow"), true,
-         {fixed("curvature", "0"), flag("leftArrow", &Element::isOn, "true", "false"),
-          flag("rightArrow", &Element::isRotated, "true", "false"), byIndex("direction", {"", "bottom", "top"})}},
-        {K::GeoShapes, "convertGeoShapesToBMML", type("RoundButton"), true,
-         {byIndex("shape", {"circle", "rectangle", "parallelogram", "diamond", "star"})}},
-        {K::iPhoneFrame, "convertiPhoneToBMML", type("iPhone"), true, {orientation()}},
-        {K::iPhoneKeyboard, "convertiPhoneKeyboardToBMML", type("iPhoneKeyboard"), true, {orientation()}},
-        {K::iPadKeyboard, "convertiPadKeyboardToBMML", type("iPhoneKeyboard"), true, {orientation()}},
-        {K::iPadFrame, "convertiPadToBMML", type("Canvas"), true, {}},
-        {K::VideoPlayer, "convertVideoPlayerToBMML", type("VideoPlayer"), true, {}},
-        {K::ScratchOut, "convertScratchOutToBMML", type("ScratchOut"), true, {}},
-        {K::RedX, "convertRedXToBMML", type("RedX"), true, {}},
-        {K::CoverFlow, "convertCoverFlowElemToBMML", type("CoverFlow"), true, {}},
-        {K::Calendar, "convertCalendarElemToBMML", type("Calendar"), true, {}},
-        {K::Slider, "convertSliderToBMML", rotatedType("VSlider", "HSlider"), true, {}},
-        {K::ScrollBar, "convertScrollBarToBMML", rotatedType("VerticalScrollBar", "HorizontalScrollBar"), true, {}},
-        {K::Chart, "convertChartElemToBMML", chartType(), true, {}},
-        {K::Image, "convertImageToBMML", type("Image"), false, {}},  // the picture is not exported
-        {K::Map, "convertMapToBMML", type("Map"), false, {}},
-    };
+    static const std::vector<BmmlConverter> table = makeConverters();
     return table;
 }
 
@@ -209,23 +252,126 @@ const BmmlConverter* bmmlConverterFor(ElementKind kind) {
 const std::vector<std::string>& bmmlIconNames() {
     // The order is the icon element's picture order; stored projects keep only the index.
     static const std::vector<std::string> names = {
-        "", "DownloadIcon", "", "", "JumpBackIcon", "", "RedoIcon", "ReloadIcon", "UndoIcon", "DownArrowIcon",
-        "DownLeftArrowIcon", "DownRightArrowIcon", "LeftArrowIcon", "RightArrowIcon", "UpArrowIcon",
-        "UpLeftArrowIcon", "UpRightArrowIcon", "HelpIcon", "InfoIcon", "", "DollarIcon", "EuroIcon", "MinusIcon",
-        "PlusIcon", "PoundIcon", "CopyrightIcon", "RegisteredIcon", "TrademarkIcon", "", "DotIcon", "", "",
-        "Info2Icon", "CircledPlusIcon", "CircledXIcon", "StopIcon", "EmoticonIcon", "SadFaceIcon", "LockIcon",
-        "LockOpenIcon", "", "", "", "", "ForwardIcon", "RewindIcon", "PauseIcon", "CameraIcon", "", "MicIcon",
-        "MusicIcon", "VideoCameraIcon", "", "VolumeIcon", "ThreeGIcon", "BatteryIcon", "ContactIcon",
-        "ContactsIcon", "SearchIcon", "", "TelephoneIcon", "CellBarsIcon", "WirelessIcon", "TapeIcon", "HeartIcon",
-        "StarIcon", "SquaredPlusIcon", "SquaredMinusIcon", "AlarmClockIcon", "ClockIcon", "AddPageIcon",
-        "CopyIcon", "WriteIcon", "FileIcon", "", "PagesIcon", "PasteIcon", "PaperClipIcon", "CutIcon",
-        "EmailIcon", "FolderClosedIcon", "FolderIcon", "EyeIcon", "ImageIcon", "LinkIcon", "PrintIcon",
-        "BookIcon", "SaveIcon", "GearIcon", "TrashIcon", "DownFillTriangleIcon", "LeftFillTriangleIcon",
-        "RightFillTriangleIcon", "UpFillTriangleIcon", "DownTriangleIcon", "LeftTriangleIcon",
-        "RightTriangleIcon", "UpTriangleIcon", "LightBulbIcon", "", "CalendarIcon", "CheckMarkIcon",
-        "CursorIcon", "FlagIcon", "GeoLocationIcon", "", "", "HomeIcon", "SpinningIcon", "ScreenIcon",
-        "PencilIcon", "PushPinIcon", "", "RSSIcon", "CartIcon", "BaloonIcon", "ThumbnailsIcon", "",
-        "FacebookIcon", "TwitterIcon",
+        "",
+        "DownloadIcon",
+        "",
+        "",
+        "JumpBackIcon",
+        "",
+        "RedoIcon",
+        "ReloadIcon",
+        "UndoIcon",
+        "DownArrowIcon",
+        "DownLeftArrowIcon",
+        "DownRightArrowIcon",
+        "LeftArrowIcon",
+        "RightArrowIcon",
+        "UpArrowIcon",
+        "UpLeftArrowIcon",
+        "UpRightArrowIcon",
+        "HelpIcon",
+        "InfoIcon",
+        "",
+        "DollarIcon",
+        "EuroIcon",
+        "MinusIcon",
+        "PlusIcon",
+        "PoundIcon",
+        "CopyrightIcon",
+        "RegisteredIcon",
+        "TrademarkIcon",
+        "",
+        "DotIcon",
+        "",
+        "",
+        "Info2Icon",
+        "CircledPlusIcon",
+        "CircledXIcon",
+        "StopIcon",
+        "EmoticonIcon",
+        "SadFaceIcon",
+        "LockIcon",
+        "LockOpenIcon",
+        "",
+        "",
+        "",
+        "",
+        "ForwardIcon",
+        "RewindIcon",
+        "PauseIcon",
+        "CameraIcon",
+        "",
+        "MicIcon",
+        "MusicIcon",
+        "VideoCameraIcon",
+        "",
+        "VolumeIcon",
+        "ThreeGIcon",
+        "BatteryIcon",
+        "ContactIcon",
+        "ContactsIcon",
+        "SearchIcon",
+        "",
+        "TelephoneIcon",
+        "CellBarsIcon",
+        "WirelessIcon",
+        "TapeIcon",
+        "HeartIcon",
+        "StarIcon",
+        "SquaredPlusIcon",
+        "SquaredMinusIcon",
+        "AlarmClockIcon",
+        "ClockIcon",
+        "AddPageIcon",
+        "CopyIcon",
+        "WriteIcon",
+        "FileIcon",
+        "",
+        "PagesIcon",
+        "PasteIcon",
+        "PaperClipIcon",
+        "CutIcon",
+        "EmailIcon",
+        "FolderClosedIcon",
+        "FolderIcon",
+        "EyeIcon",
+        "ImageIcon",
+        "LinkIcon",
+        "PrintIcon",
+        "BookIcon",
+        "SaveIcon",
+        "GearIcon",
+        "TrashIcon",
+        "DownFillTriangleIcon",
+        "LeftFillTriangleIcon",
+        "RightFillTriangleIcon",
+        "UpFillTriangleIcon",
+        "DownTriangleIcon",
+        "LeftTriangleIcon",
+        "RightTriangleIcon",
+        "UpTriangleIcon",
+        "LightBulbIcon",
+        "",
+        "CalendarIcon",
+        "CheckMarkIcon",
+        "CursorIcon",
+        "FlagIcon",
+        "GeoLocationIcon",
+        "",
+        "",
+        "HomeIcon",
+        "SpinningIcon",
+        "ScreenIcon",
+        "PencilIcon",
+        "PushPinIcon",
+        "",
+        "RSSIcon",
+        "CartIcon",
+        "BaloonIcon",
+        "ThumbnailsIcon",
+        "",
+        "FacebookIcon",
+        "TwitterIcon",
     };
     return names;
 }

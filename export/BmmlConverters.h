@@ -27,8 +27,8 @@ struct BmmlConverter {
     std::string_view converter;  // the writer's operation for the class
     // The name after "com.balsamiq.mockups::"; some classes choose it by a field.
     std::function<std::string_view(const Element&)> controlType;
-    bool writesProperties = true;  // the controlProperties pair, even when it holds no line
     std::vector<BmmlLineRule> lines;
+    bool writesProperties = true;  // the controlProperties pair, even when it holds no line
 };
 
 // The 49 converters; classes without one (the alert box, the page-link area) are not listed.

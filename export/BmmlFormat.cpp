@@ -70,10 +70,17 @@ std::string xmlEscapedText(std::string_view text) {
         i += d.length;
         if (!allowedInXml(d.codePoint)) continue;
         switch (d.codePoint) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += piece;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += piece;
         }
     }
     return out;

@@ -39,9 +39,10 @@ std::vector<std::string> ids(const ParsedMockup& doc) {
 
 TEST(BMMLExportManager, EmptyPageIsTheHeaderAndTheFooter) {
     BMMLExportManager writer;
-    EXPECT_EQ(writer.exportToBMML(*barePage()),
-              "\n<mockup version=\"1.0\" skin=\"sketch\" measuredW=\"1338\" measuredH=\"968\" mockupW=\"1338\" "
-              "mockupH=\"968\">\n\t<controls>\n\t</controls>\n</mockup>");
+    EXPECT_EQ(
+        writer.exportToBMML(*barePage()),
+        "\n<mockup version=\"1.0\" skin=\"sketch\" measuredW=\"1338\" measuredH=\"968\" mockupW=\"1338\" "
+        "mockupH=\"968\">\n\t<controls>\n\t</controls>\n</mockup>");
     EXPECT_EQ(writer.currentZOrder, 0);
 }
 
@@ -60,45 +61,50 @@ TEST(BMMLExportManager, SmallPageIsWrittenByteForByteAndParses) {
     paragraph->text = "Line one\nline two";
     paragraph->isLocked = true;
     auto picture = stored("ImageElem", -0.25f, 10.5f, 11.5f, 12.5f);
-    page->elements = {button, stored("PageLinkAreaElem", 5, 5), group(200, 100, {link, group(50, 40, {paragraph})}),
-                      picture};
+    page->elements = {button, stored("PageLinkAreaElem", 5, 5),
+                      group(200, 100, {link, group(50, 40, {paragraph})}), picture};
 
     const std::string document = BMMLExportManager().exportToBMML(*page);
-    EXPECT_EQ(document,
-              "\n<mockup version=\"1.0\" skin=\"sketch\" measuredW=\"800\" measuredH=\"600\" mockupW=\"800\" "
-              "mockupH=\"600\">\n"
-              "\t<controls>\n"
-              "\t\t<control controlID=\"0\" controlTypeID=\"com.balsamiq.mockups::Button\" w=\"80\" h=\"26\" "
-              "measuredH=\"26\" measuredW=\"80\" x=\"100\" y=\"50\" zOrder=\"0\" isInGroup=\"-1\" locked=\"false\" >\n"
-              "\t\t\t<controlProperties>\n"
-              "\t\t\t\t<text>Button</text>\n"
-              "\t\t\t\t<size>16</size>\n"
-              "\t\t\t\t<align>center</align>\n"
-              "\t\t\t\t<color>16777215</color>\n"
-              "\t\t\t</controlProperties>\n"
-              "\t\t</control>\n"
-              "\t\t<control controlID=\"1\" controlTypeID=\"com.balsamiq.mockups::Link\" w=\"60\" h=\"20\" "
-              "measuredH=\"20\" measuredW=\"60\" x=\"200\" y=\"100\" zOrder=\"1\" isInGroup=\"-1\" locked=\"false\" >\n"
-              "\t\t\t<controlProperties>\n"
-              "\t\t\t\t<text>More</text>\n"
-              "\t\t\t\t<size>14</size>\n"
-              "\t\t\t\t<align>left</align>\n"
-              "\t\t\t</controlProperties>\n"
-              "\t\t</control>\n"
-              "\t\t<control controlID=\"2\" controlTypeID=\"com.balsamiq.mockups::Paragraph\" w=\"100\" h=\"40\" "
-              "measuredH=\"40\" measuredW=\"100\" x=\"246\" y=\"146\" zOrder=\"2\" isInGroup=\"-1\" locked=\"true\" >\n"
-              "\t\t\t<controlProperties>\n"
-              "\t\t\t\t<text>Line one\nline two</text>\n"
-              "\t\t\t\t<size>14</size>\n"
-              "\t\t\t\t<align>left</align>\n"
-              "\t\t\t\t<color>0</color>\n"
-              "\t\t\t</controlProperties>\n"
-              "\t\t</control>\n"
-              "\t\t<control controlID=\"3\" controlTypeID=\"com.balsamiq.mockups::Image\" w=\"12\" h=\"12\" "
-              "measuredH=\"12\" measuredW=\"12\" x=\"-0\" y=\"10\" zOrder=\"3\" isInGroup=\"-1\" locked=\"false\" >\n"
-              "\t\t</control>\n"
-              "\t</controls>\n"
-              "</mockup>");
+    EXPECT_EQ(
+        document,
+        "\n<mockup version=\"1.0\" skin=\"sketch\" measuredW=\"800\" measuredH=\"600\" mockupW=\"800\" "
+        "mockupH=\"600\">\n"
+        "\t<controls>\n"
+        "\t\t<control controlID=\"0\" controlTypeID=\"com.balsamiq.mockups::Button\" w=\"80\" h=\"26\" "
+        "measuredH=\"26\" measuredW=\"80\" x=\"100\" y=\"50\" zOrder=\"0\" isInGroup=\"-1\" locked=\"false\" "
+        ">\n"
+        "\t\t\t<controlProperties>\n"
+        "\t\t\t\t<text>Button</text>\n"
+        "\t\t\t\t<size>16</size>\n"
+        "\t\t\t\t<align>center</align>\n"
+        "\t\t\t\t<color>16777215</color>\n"
+        "\t\t\t</controlProperties>\n"
+        "\t\t</control>\n"
+        "\t\t<control controlID=\"1\" controlTypeID=\"com.balsamiq.mockups::Link\" w=\"60\" h=\"20\" "
+        "measuredH=\"20\" measuredW=\"60\" x=\"200\" y=\"100\" zOrder=\"1\" isInGroup=\"-1\" "
+        "locked=\"false\" >\n"
+        "\t\t\t<controlProperties>\n"
+        "\t\t\t\t<text>More</text>\n"
+        "\t\t\t\t<size>14</size>\n"
+        "\t\t\t\t<align>left</align>\n"
+        "\t\t\t</controlProperties>\n"
+        "\t\t</control>\n"
+        "\t\t<control controlID=\"2\" controlTypeID=\"com.balsamiq.mockups::Paragraph\" w=\"100\" h=\"40\" "
+        "measuredH=\"40\" measuredW=\"100\" x=\"246\" y=\"146\" zOrder=\"2\" isInGroup=\"-1\" "
+        "locked=\"true\" >\n"
+        "\t\t\t<controlProperties>\n"
+        "\t\t\t\t<text>Line one\nline two</text>\n"
+        "\t\t\t\t<size>14</size>\n"
+        "\t\t\t\t<align>left</align>\n"
+        "\t\t\t\t<color>0</color>\n"
+        "\t\t\t</controlProperties>\n"
+        "\t\t</control>\n"
+        "\t\t<control controlID=\"3\" controlTypeID=\"com.balsamiq.mockups::Image\" w=\"12\" h=\"12\" "
+        "measuredH=\"12\" measuredW=\"12\" x=\"-0\" y=\"10\" zOrder=\"3\" isInGroup=\"-1\" locked=\"false\" "
+        ">\n"
+        "\t\t</control>\n"
+        "\t</controls>\n"
+        "</mockup>");
 
     const ParsedMockup parsed = parseMockup(document);
     ASSERT_TRUE(parsed.wellFormed);
@@ -116,7 +122,8 @@ TEST(BMMLExportManager, GroupsTakeNoNumberAndEmptyGroupsYieldNothing) {
     EXPECT_EQ(writer.currentZOrder, 0);
 
     // A member stored at (12, 12) lies at the group's position; the offset of an outer caller adds.
-    const std::string out = writer.convertElementToBMML(*group(100, 50, {stored("RedXElem", 12, 12)}), {5, 7});
+    const std::string out =
+        writer.convertElementToBMML(*group(100, 50, {stored("RedXElem", 12, 12)}), {5, 7});
     EXPECT_NE(out.find("x=\"105\" y=\"57\" "), std::string::npos) << out;
     EXPECT_EQ(writer.currentZOrder, 1);
 }
@@ -164,16 +171,18 @@ TEST(BMMLExportManager, EveryTableColourIsItsRgbNumber) {
     for (int index = 1; index <= 50; ++index) {
         e->borderColor = index;
         const ui::Color c = *e->getColorFor(2);
-        const long rgb = std::lround(c.r * 255) * 65536 + std::lround(c.g * 255) * 256 + std::lround(c.b * 255);
-        const ParsedMockup parsed = parseMockup("<mockup><controls>" +
-                                                BMMLExportManager().convertElementToBMML(*e, {0, 0}) +
-                                                "</controls></mockup>");
+        const long rgb =
+            std::lround(c.r * 255) * 65536 + std::lround(c.g * 255) * 256 + std::lround(c.b * 255);
+        const ParsedMockup parsed =
+            parseMockup("<mockup><controls>" + BMMLExportManager().convertElementToBMML(*e, {0, 0}) +
+                        "</controls></mockup>");
         ASSERT_EQ(parsed.controls.size(), 1u);
         EXPECT_EQ(parsed.controls[0].property("color"), std::to_string(rgb)) << index;
     }
     // A damaged index gives black.
     e->borderColor = 51;
-    EXPECT_NE(BMMLExportManager().convertElementToBMML(*e, {0, 0}).find("<color>0</color>"), std::string::npos);
+    EXPECT_NE(BMMLExportManager().convertElementToBMML(*e, {0, 0}).find("<color>0</color>"),
+              std::string::npos);
 }
 
 // Texts typed or received must never break the document or add controls to it.
@@ -227,8 +236,8 @@ TEST(BMMLExportManager, LineBreakListsWriteThreeCharactersAndEscapeAfterwards) {
     list->text = "Fish & Chips,<b>";
     auto grid = stored("DataGridElem");
     grid->text = "A,B\n1&2,3";
-    const std::string out =
-        BMMLExportManager().convertElementToBMML(*list, {0, 0}) + BMMLExportManager().convertElementToBMML(*grid, {0, 0});
+    const std::string out = BMMLExportManager().convertElementToBMML(*list, {0, 0}) +
+                            BMMLExportManager().convertElementToBMML(*grid, {0, 0});
     EXPECT_NE(out.find("<text>Fish &amp; Chips%0A&lt;b&gt;</text>"), std::string::npos) << out;
     EXPECT_NE(out.find("<text>A,B%0A1&amp;2,3</text>"), std::string::npos) << out;
     EXPECT_EQ(out.find("%%"), std::string::npos);
@@ -247,14 +256,17 @@ TEST_F(BMMLBuiltClassesTest, NewElementsWriteTheirDefaults) {
     ASSERT_TRUE(parsed.wellFormed);
     ASSERT_EQ(parsed.controls.size(), 4u);
     using Lines = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(parsed.controls[0].properties, (Lines{{"text", "Button"}, {"size", "16"}, {"align", "center"}}));
+    EXPECT_EQ(parsed.controls[0].properties,
+              (Lines{{"text", "Button"}, {"size", "16"}, {"align", "center"}}));
     EXPECT_EQ(parsed.controls[1].properties, (Lines{{"text", "Input"}, {"size", "16"}}));
     EXPECT_EQ(parsed.controls[2].properties.back(), (std::pair<std::string, std::string>{"color", "0"}));
     EXPECT_EQ(parsed.controls[3].properties, (Lines{{"backgroundAlpha", "1"}}));
-    EXPECT_NE(BMMLExportManager().convertElementToBMML(*button, {0, 0}).find(
-                  "\t\t<control controlID=\"0\" controlTypeID=\"com.balsamiq.mockups::Button\" w=\"80\" h=\"26\" "
-                  "measuredH=\"26\" measuredW=\"80\" x=\"100\" y=\"50\" zOrder=\"0\" isInGroup=\"-1\" "
-                  "locked=\"false\" >\n"),
+    EXPECT_NE(BMMLExportManager()
+                  .convertElementToBMML(*button, {0, 0})
+                  .find("\t\t<control controlID=\"0\" controlTypeID=\"com.balsamiq.mockups::Button\" "
+                        "w=\"80\" h=\"26\" "
+                        "measuredH=\"26\" measuredW=\"80\" x=\"100\" y=\"50\" zOrder=\"0\" isInGroup=\"-1\" "
+                        "locked=\"false\" >\n"),
               std::string::npos);
 }
 

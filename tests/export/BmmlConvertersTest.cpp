@@ -127,7 +127,8 @@ const std::vector<Case>& cases() {
         {"DataGridElem",
          {.text = "Column1,Column2,Column3\nRow2,Row2,Row2"},
          "DataGrid",
-         {"<text>Column1,Column2,Column3%0ARow2,Row2,Row2</text>", "<size>16</size>", "<align>center</align>"}},
+         {"<text>Column1,Column2,Column3%0ARow2,Row2,Row2</text>", "<size>16</size>",
+          "<align>center</align>"}},
         {"RadioButtonElem",
          {},
          "RadioButton",
@@ -292,9 +293,9 @@ TEST(BmmlConverters, IconTableHasOneNameOrNoneForEachOfTheIconPictures) {
         }
     }
     EXPECT_EQ(empty, 21);
-    const std::pair<int, const char*> spots[] = {{0, ""},           {4, "JumpBackIcon"}, {58, "SearchIcon"},
-                                                 {99, ""},          {100, "CalendarIcon"}, {113, "RSSIcon"},
-                                                 {115, "BaloonIcon"}, {117, ""}};
+    const std::pair<int, const char*> spots[] = {
+        {0, ""},          {4, "JumpBackIcon"}, {58, "SearchIcon"}, {99, ""}, {100, "CalendarIcon"},
+        {113, "RSSIcon"}, {115, "BaloonIcon"}, {117, ""}};
     for (const auto& [i, name] : spots) EXPECT_EQ(names[static_cast<std::size_t>(i)], name) << i;
 }
 

@@ -69,8 +69,10 @@ inline ParsedMockup parseMockup(const std::string& document) {
     out.rootName = nameOf(root);
     for (xmlNode* list : childElements(root)) {
         for (xmlNode* control : childElements(list)) {
-            ParsedControl parsed{attribute(control, "controlID"), attribute(control, "controlTypeID"),
-                                 attribute(control, "zOrder"), {}};
+            ParsedControl parsed{attribute(control, "controlID"),
+                                 attribute(control, "controlTypeID"),
+                                 attribute(control, "zOrder"),
+                                 {}};
             for (xmlNode* pair : childElements(control))
                 for (xmlNode* p : childElements(pair)) parsed.properties.emplace_back(nameOf(p), content(p));
             out.controls.push_back(std::move(parsed));
@@ -79,8 +81,8 @@ inline ParsedMockup parseMockup(const std::string& document) {
     return out;
 }
 
-inline std::shared_ptr<PlainElement> stored(const std::string& className, float x = 0, float y = 0, float w = 30,
-                                            float h = 40) {
+inline std::shared_ptr<PlainElement> stored(const std::string& className, float x = 0, float y = 0,
+                                            float w = 30, float h = 40) {
     auto e = std::make_shared<PlainElement>(className, className);
     e->position = {x, y};
     e->size = {w, h};

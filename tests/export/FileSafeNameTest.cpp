@@ -24,7 +24,9 @@ TEST(ExportFileSafeName, NamesBecomeOneSafeFileName) {
         {"../../etc/passwd", "_.._etc_passwd"},
         {"..\\..\\boot.ini", "_.._boot.ini"},
         {" . .hidden", "hidden"},
-        {"a\0b\tc\nd\x1f" "e\x7f"s, "a_b_c_d_e_"},
+        {"a\0b\tc\nd\x1f"
+         "e\x7f"s,
+         "a_b_c_d_e_"},
         {"bad \xff\xfe byte \xe2\x82", "bad __ byte __"},
         {"/", "_"},
         {"", "Project"},
