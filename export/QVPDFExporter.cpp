@@ -99,8 +99,7 @@ bool QVPDFExporter::createPDFWithProject(const Project& project, const PagePtr& 
 
 bool QVPDFExporter::createPagePDFWithProject(const Project& project, const PagePtr& withPage,
                                              const PagePtr& /*withCurrentPage*/) {
-    if (!withPage) return false;
-    return createPagePDFFileWithProjectAndPage(project, *withPage);
+    return createPagePDFFileWithProjectAndPage(project, withPage.get());
 }
 
 std::string QVPDFExporter::pdfPath(const Project& project) {
@@ -113,8 +112,8 @@ bool QVPDFExporter::createPDFFileWithProject(const Project& project) {
     return writePDF(project, pages);
 }
 
-bool QVPDFExporter::createPagePDFFileWithProjectAndPage(const Project& project, Page& page) {
-    return writePDF(project, {&page});
+bool QVPDFExporter::createPagePDFFileWithProjectAndPage(const Project& project, Page* page) {
+    return writePDF(project, {page});
 }
 
 }  // namespace wm

@@ -20,7 +20,7 @@ class QVPDFExporter {
     // A project without pages is false too: the drawing layer cannot finish a PDF without a page
     // (it would add a blank letter-size one), and readers refuse a PDF that has none.
     bool createPDFWithProject(const Project& project, const PagePtr& currentPage);
-    // The one page withPage, under the same name and with the same answer.
+    // The one page withPage (none is a failure), under the same name and with the same answer.
     bool createPagePDFWithProject(const Project& project, const PagePtr& withPage,
                                   const PagePtr& withCurrentPage);
 
@@ -31,7 +31,7 @@ class QVPDFExporter {
     // The writers behind the two operations. They need no current page: whether a page has a
     // canvas view, not whether it is the page on screen, decides what is built for its drawing.
     static bool createPDFFileWithProject(const Project& project);
-    static bool createPagePDFFileWithProjectAndPage(const Project& project, Page& page);
+    static bool createPagePDFFileWithProjectAndPage(const Project& project, Page* page);
 };
 
 }  // namespace wm

@@ -320,7 +320,7 @@ TEST_F(PdfExportTest, FailuresAnswerFalseLeaveNoFileAndTheLivePageAsItWas) {
     EXPECT_FALSE(fs::exists(fs::path(tmp).parent_path() / "Deck1.Wiremark.pdf"));
 }
 
-TEST_F(PdfExportTest, ProjectWithoutPagesGivesNoFile) {
+TEST_F(PdfExportTest, NothingToDrawGivesNoFile) {
     // A PDF needs a page: the drawing layer would add a blank letter-size one.
     startEditing(1);
     Project empty;
@@ -328,6 +328,10 @@ TEST_F(PdfExportTest, ProjectWithoutPagesGivesNoFile) {
     ASSERT_TRUE(ui::Files::writeAtomically(QVPDFExporter::pdfPath(empty), std::string("older export")));
     EXPECT_FALSE(QVPDFExporter().createPDFWithProject(empty, nullptr));
     EXPECT_FALSE(fs::exists(QVPDFExporter::pdfPath(empty)));
+
+    ASSERT_TRUE(QVPDFExporter().createPDFWithProject(project(), page()));
+    EXPECT_FALSE(QVPDFExporter().createPagePDFWithProject(project(), nullptr, page()));
+    EXPECT_FALSE(fs::exists(pdfPath()));
 }
 
 }  // namespace
