@@ -70,9 +70,14 @@ void Layer::drawContent(GraphicsContext& ctx) const {
     if (!view_) return;
     auto keep = view_->weak_from_this().lock();
     ctx.saveState();
-    pushContext(ctx);
-    view_->drawRect(ctx, b);
-    popContext();
+    {
+        // A drawRect that throws must not leave its context current for whoever draws next.
+        struct Pushed {
+            explicit Pushed(GraphicsContext& c) { pushContext(c); }
+            ~Pushed() { popContext(); }
+        } pushed(ctx);
+        view_->drawRect(ctx, b);
+    }
     ctx.restoreState();
 }
 

@@ -91,17 +91,21 @@ inline std::shared_ptr<PlainElement> plain(const std::string& storedName, float 
     return e;
 }
 
-// Runs python3 with the script on the argument and gives back what it printed; "" and a skip
-// note when python3 is missing.
-inline std::string runPython(const std::string& scriptPath, const std::string& argument) {
-    const std::string command = "python3 '" + scriptPath + "' '" + argument + "' 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
+// Runs a shell command and gives back what it printed, standard error included.
+inline std::string runCommand(const std::string& command) {
+    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
     if (!p) return "popen failed";
     std::string out;
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
     ::pclose(p);
     return out;
+}
+
+// Runs python3 with the script on the argument and gives back what it printed; "" and a skip
+// note when python3 is missing.
+inline std::string runPython(const std::string& scriptPath, const std::string& argument) {
+    return runCommand("python3 '" + scriptPath + "' '" + argument + "'");
 }
 
 inline std::string modelFixture(const std::string& name) {
