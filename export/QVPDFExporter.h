@@ -28,8 +28,10 @@ class QVPDFExporter {
     static std::string pdfPath(const Project& project);
 
   private:
-    // The writers behind the two operations. They need no current page: whether a page has a
-    // canvas view, not whether it is the page on screen, decides what is built for its drawing.
+    // The writers behind the two operations (CreatePDFFileWithProjectTest and
+    // CreatePagePDFFileWithProjectAndPageTest, production code despite the names). They need no current page:
+    // whether a page has a canvas view, not whether it is the page on screen, decides what is built for its
+    // drawing.
     static bool createPDFFileWithProject(const Project& project);
     static bool createPagePDFFileWithProjectAndPage(const Project& project, Page* page);
 };
