@@ -158,10 +158,14 @@ void ElementPaletteButton::dragOverPage(ui::Point g, ui::Point m) {
     }
 }
 
-void ElementPaletteButton::touchesEnded(const ui::TouchSet& touches, const ui::Event&) {
+void ElementPaletteButton::touchesEnded(const ui::TouchSet& touches, const ui::Event& event) {
     if (touches.empty() || !mainViewController) return;
     PagePtr page = mainViewController->currentPage();
-    if (!page || !page->pageView) return;
+    if (!page || !page->pageView) {
+        // Nothing to create on, but the ghost that the hold showed must not stay on screen.
+        touchesCancelled(touches, event);
+        return;
+    }
     page->pageView->setClipsToBounds(true);
     const ui::Point loc = touches.front()->locationInView(page->pageView.get());
     switch (touchStatus) {

@@ -189,19 +189,64 @@ TEST_F(DragToCreateTest, TheGhostFollowsOverThePageSnapsAndShowsThePosition) {
 }
 
 TEST_F(DragToCreateTest, ATapCreatesAtTheMiddleOfTheScreen) {
-    setZoom(1);
-    touches().tap(onButton());
-    EXPECT_EQ(button->touchStatus, TouchStatus::Released);
-    EXPECT_EQ(button->ghostView->superview(), vc().view().get());
-    // Centred on (500, 372) at the page's zoom.
-    EXPECT_EQ(button->ghostView->frame(), (ui::Rect{500 - 157.5f, 372 - 107.5f, 315, 215}));
-    runFor(1);
-    ASSERT_EQ(p->elements.size(), 1u);
-    const ui::Point q = p->pageView->convertPointFrom({512, 404}, vc().view().get());
-    EXPECT_EQ(p->elements.front()->position, (ui::Point{q.x - 157.5f, q.y - 107.5f}));
-    EXPECT_TRUE(p->elements.front()->isSelected);
+    struct Case {
+        float zoom;
+        ui::Point correction;  // for a 300 x 200 element
+    };
+    for (const Case& c : {Case{1, {0, 0}}, Case{0.75f, {-40, -200 * 0.1f / 0.75f}}}) {
+        SCOPED_TRACE(c.zoom);
+        setZoom(c.zoom);
+        const std::size_t entries = historyCount();
+        touches().tap(onButton());
+        EXPECT_EQ(button->touchStatus, TouchStatus::Released);
+        EXPECT_EQ(button->ghostView->superview(), vc().view().get());
+        // Centred on (500, 372), at the page's zoom.
+        const ui::Size ghost{315 * c.zoom, 215 * c.zoom};
+        EXPECT_EQ(button->ghostView->frame(),
+                  (ui::Rect{500 - ghost.width / 2, 372 - ghost.height / 2, ghost.width, ghost.height}));
+        runFor(1);
+        ASSERT_FALSE(p->elements.empty());
+        const ElementPtr e = p->elements.back();
+        const ui::Point q = p->pageView->convertPointFrom({512, 404}, vc().view().get());
+        EXPECT_FLOAT_EQ(e->position.x, q.x + c.correction.x - ghost.width / 2);
+        EXPECT_FLOAT_EQ(e->position.y, q.y + c.correction.y - ghost.height / 2);
+        EXPECT_TRUE(e->isSelected);
+        EXPECT_EQ(button->ghostView->superview(), nullptr);
+        EXPECT_EQ(historyCount(), entries + 1);
+    }
+}
+
+TEST_F(DragToCreateTest, APaletteReplacedMidDragLeavesNothingBehind) {
+    dragTo(win({400, 300}));
+    ASSERT_EQ(button->ghostView->superview(), p->pageView.get());
+    vc().elementPalette = std::make_shared<ElementPalette>(&vc(), p);
     EXPECT_EQ(button->ghostView->superview(), nullptr);
-    EXPECT_EQ(historyCount(), 1u);
+    EXPECT_TRUE(p->pageView->clipsToBounds());
+    EXPECT_TRUE(vc().positionLabelView->hidden());
+    touches().move(0, win({420, 320}));
+    touches().up(0, win({420, 320}));
+    runFor(1);
+    EXPECT_TRUE(p->elements.empty());
+    EXPECT_EQ(historyCount(), 0u);
+}
+
+TEST_F(DragToCreateTest, WithoutAPageThePaletteBuildsAndTouchesCreateNothing) {
+    ProjectPtr project = store().currentProject;
+    auto pages = project->pages;
+    project->pages.clear();
+    ElementPalette palette(&vc(), nullptr);
+    EXPECT_EQ(palette.category(PaletteCategory::All)->buttons().size(),
+              vc().elementPalette->category(PaletteCategory::All)->buttons().size());
+    touches().down(0, onButton());
+    touches().wait(0.5);
+    touches().up(0, onButton());
+    runFor(1);
+    EXPECT_EQ(button->ghostView->superview(), nullptr);
+    dropAt({400, 300});
+    EXPECT_EQ(button->ghostView->superview(), nullptr);
+    for (const auto& page : pages) EXPECT_TRUE(page->elements.empty());
+    EXPECT_EQ(historyCount(), 0u);
+    project->pages = pages;
 }
 
 TEST_F(DragToCreateTest, HoldsDragsBackOntoThePaletteAndCancelsCreateNothing) {
