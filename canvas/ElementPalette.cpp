@@ -39,12 +39,13 @@ ElementPalette::ElementPalette(WiremarkViewController* controller, const PagePtr
     const float ys[kPaletteCategoryCount] = {13, height - 112, height - 79, height - 46};
     std::vector<std::shared_ptr<ElementPaletteCategoryView>> made;
     for (int i = 0; i < kPaletteCategoryCount; ++i) {
-        auto category =
-            std::make_shared<ElementPaletteCategoryView>(ui::Rect{kCategoryX, ys[i], kCategoryWidth, height - 125});
+        auto category = std::make_shared<ElementPaletteCategoryView>(
+            ui::Rect{kCategoryX, ys[i], kCategoryWidth, height - 125});
         category->palette = this;
         made.push_back(category);
     }
-    for (int i = 0; i < kPaletteCategoryCount; ++i) made[static_cast<std::size_t>(i)]->setupViewForCategory(paletteCategoryFromInt(i));
+    for (int i = 0; i < kPaletteCategoryCount; ++i)
+        made[static_cast<std::size_t>(i)]->setupViewForCategory(paletteCategoryFromInt(i));
     for (const auto& category : made) {
         categoryViews.push_back(category);
         paletteView->addSubview(category);

@@ -40,13 +40,13 @@ float clampedOrigin(float centre, float ghostExtent, float elementExtent, float 
 }
 
 ui::Rect centredFrame(ui::Point at, ui::Size size, ui::Point adjustment = {}) {
-    return {at.x - size.width / 2 - kMarkerMargin + adjustment.x, at.y - size.height / 2 - kMarkerMargin + adjustment.y,
-            size.width, size.height};
+    return {at.x - size.width / 2 - kMarkerMargin + adjustment.x,
+            at.y - size.height / 2 - kMarkerMargin + adjustment.y, size.width, size.height};
 }
 
 bool isActive(TouchStatus s) {
-    return s == TouchStatus::Pressed || s == TouchStatus::DraggingOverPalette || s == TouchStatus::DraggingOverPage ||
-           s == TouchStatus::Held;
+    return s == TouchStatus::Pressed || s == TouchStatus::DraggingOverPalette ||
+           s == TouchStatus::DraggingOverPage || s == TouchStatus::Held;
 }
 
 }  // namespace
@@ -89,8 +89,8 @@ void ElementPaletteButton::touchesBegan(const ui::TouchSet& touches, const ui::E
     const ui::Point loc = touches.front()->locationInView(mainViewController->view().get());
     const ui::Size shrunk = buttonView->frame().size;
     const ui::Size full = theElement ? theElement->getButtonSize() : ui::Size{80, 80};
-    ghostView->setFrame({loc.x - shrunk.width / 2 - kMarkerMargin - 8, loc.y - shrunk.height / 2 - kMarkerMargin - 5,
-                         full.width, full.height});
+    ghostView->setFrame({loc.x - shrunk.width / 2 - kMarkerMargin - 8,
+                         loc.y - shrunk.height / 2 - kMarkerMargin - 5, full.width, full.height});
     bringToFront(*ghostView);
 }
 
@@ -110,7 +110,8 @@ void ElementPaletteButton::touchesMoved(const ui::TouchSet& touches, const ui::E
         dragOverPage(g, m);
     }
 
-    if (touchStatus == TouchStatus::DraggingOverPalette && g.x < paletteEdgeX(mainViewController->isLandscape()))
+    if (touchStatus == TouchStatus::DraggingOverPalette &&
+        g.x < paletteEdgeX(mainViewController->isLandscape()))
         enterPage(m);
 }
 
@@ -146,7 +147,8 @@ void ElementPaletteButton::dragOverPage(ui::Point g, ui::Point m) {
         guides.setAlignmentBounds({ghostFrame.origin, {size.width + 10, size.height + 10}});
         adj = guides.checkNewAlignmentsWithElements(page->elements);
         if (vc.positionLabel) {
-            vc.positionLabel->setText(ui::stringWithFormat("X: %0.0f, Y: %0.0f", guides.minX + adj.x + kMarkerMargin,
+            vc.positionLabel->setText(ui::stringWithFormat("X: %0.0f, Y: %0.0f",
+                                                           guides.minX + adj.x + kMarkerMargin,
                                                            guides.minY + adj.y + kMarkerMargin));
         }
     }
@@ -237,11 +239,12 @@ void ElementPaletteButton::animateButtonSmall() {
 
 void ElementPaletteButton::animateButtonBack() {
     auto image = buttonView;
-    ui::View::animate(kButtonSeconds, 0, ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseIn,
+    ui::View::animate(kButtonSeconds, 0,
+                      ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseIn,
                       [&] { image->setTransform(ui::AffineTransform::identity()); });
     const TouchStatus s = touchStatus;
-    if (s == TouchStatus::Released || s == TouchStatus::DroppedOnPalette || s == TouchStatus::DraggingOverPage ||
-        s == TouchStatus::DroppedOnPage)
+    if (s == TouchStatus::Released || s == TouchStatus::DroppedOnPalette ||
+        s == TouchStatus::DraggingOverPage || s == TouchStatus::DroppedOnPage)
         return;
     if (!mainViewController || !mainViewController->isViewLoaded()) return;
     mainViewController->view()->addSubview(ghostView);
@@ -250,8 +253,8 @@ void ElementPaletteButton::animateButtonBack() {
 
 void ElementPaletteButton::shrinkAwayGhostView() {
     auto ghost = ghostView;
-    ui::View::animate(kGhostSeconds, 0, ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseOut,
-                      [&] {
+    ui::View::animate(kGhostSeconds, 0,
+                      ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseOut, [&] {
                           ghost->setTransform(ui::AffineTransform::scale(0.01f, 0.01f));
                           ghost->setAlpha(0);
                       });

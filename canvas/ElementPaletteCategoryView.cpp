@@ -53,8 +53,8 @@ void ElementPaletteCategoryView::setupViewForCategory(PaletteCategory category) 
 
     // The palette registers its categories only after all are set up, so none counts here.
     const std::size_t registered = palette ? palette->categoryViews.size() : 0;
-    categoryScrollView = std::make_shared<ui::ScrollView>(
-        ui::Rect{0, kHeaderHeight, kColumnWidth, own.height - kHeaderHeight * static_cast<float>(registered) - 26});
+    categoryScrollView = std::make_shared<ui::ScrollView>(ui::Rect{
+        0, kHeaderHeight, kColumnWidth, own.height - kHeaderHeight * static_cast<float>(registered) - 26});
     categoryScrollView->setBackgroundColor(ui::Color::clear());
     categoryScrollView->setContentSize({kColumnWidth, 1980});
     categoryScrollView->scrollEnabled = true;
@@ -80,11 +80,13 @@ void ElementPaletteCategoryView::setupViewForCategory(PaletteCategory category) 
             break;
     }
 
-    categoryHeader = std::make_shared<ui::Button>(ui::Rect{0, 0, own.width, kHeaderHeight}, ui::ButtonType::Custom);
+    categoryHeader =
+        std::make_shared<ui::Button>(ui::Rect{0, 0, own.width, kHeaderHeight}, ui::ButtonType::Custom);
     categoryHeader->setImage(themedImage(palette, headerTable));
     categoryHeader->tag = toInt(category);
     categoryHeader->addTarget(
-        this, [this](ui::Control&, const ui::Event*) { categoryHeaderClick(); }, ui::ControlEventTouchUpInside);
+        this, [this](ui::Control&, const ui::Event*) { categoryHeaderClick(); },
+        ui::ControlEventTouchUpInside);
     insertSubviewAbove(categoryHeader, backgroundImage.get());
 }
 
@@ -98,10 +100,11 @@ void ElementPaletteCategoryView::fillPalette(PaletteCategory category) {
     std::vector<float> heights;
     std::vector<std::shared_ptr<ElementPaletteButton>> made;
     for (ElementKind kind : paletteCategoryKinds(category)) {
-        const PaletteEntry& entry = paletteEntry(kind);
-        if (!entry.make) continue;  // the class is not built yet
+        const PaletteEntry* entry = paletteEntry(kind);
+        if (!entry || !entry->make) continue;  // the class is not built yet
         // Templates belong to no page: every copy gets the page that is current when it is made.
-        ElementPtr element = entry.make();
+        ElementPtr element = entry->make();
+        if (!element) continue;
         auto button = std::make_shared<ElementPaletteButton>(element);
         const ui::Size size = element->getButtonSize();
         button->buttonView->setFrame({0, 0, size.width, size.height});
@@ -149,18 +152,20 @@ void ElementPaletteCategoryView::categoryHeaderClick() {
     const int tag = categoryHeader ? categoryHeader->tag : 0;
     const auto& categories = palette->categoryViews;
     const int n = static_cast<int>(categories.size());
-    ui::View::animate(0.25, 0, ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseInOut, [&] {
-        for (int i = 0; i < n; ++i) {
-            const ui::Rect f = categories[static_cast<std::size_t>(i)]->frame();
-            if (i <= tag) {
-                categories[static_cast<std::size_t>(i)]->setFrame(
-                    {f.origin.x, kTop + kBandHeight * static_cast<float>(i), f.size.width, H - 125});
-            } else {
-                categories[static_cast<std::size_t>(i)]->setFrame(
-                    {f.origin.x, H - kTop - kBandHeight * static_cast<float>(n - i), f.size.width, kBandHeight});
+    ui::View::animate(
+        0.25, 0, ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseInOut, [&] {
+            for (int i = 0; i < n; ++i) {
+                const ui::Rect f = categories[static_cast<std::size_t>(i)]->frame();
+                if (i <= tag) {
+                    categories[static_cast<std::size_t>(i)]->setFrame(
+                        {f.origin.x, kTop + kBandHeight * static_cast<float>(i), f.size.width, H - 125});
+                } else {
+                    categories[static_cast<std::size_t>(i)]->setFrame(
+                        {f.origin.x, H - kTop - kBandHeight * static_cast<float>(n - i), f.size.width,
+                         kBandHeight});
+                }
             }
-        }
-    });
+        });
 }
 
 }  // namespace wm

@@ -85,11 +85,11 @@ const std::vector<PaletteEntry>& paletteEntries() {
     return table;
 }
 
-const PaletteEntry& paletteEntry(ElementKind kind) {
+const PaletteEntry* paletteEntry(ElementKind kind) {
     const auto& table = paletteEntries();
-    auto it = std::find_if(table.begin(), table.end(), [kind](const PaletteEntry& e) { return e.kind == kind; });
-    // Every kind but the alert box is in the table; that one is never asked for.
-    return it != table.end() ? *it : table.front();
+    auto it =
+        std::find_if(table.begin(), table.end(), [kind](const PaletteEntry& e) { return e.kind == kind; });
+    return it != table.end() ? &*it : nullptr;
 }
 
 const std::vector<ElementKind>& paletteCategoryKinds(PaletteCategory category) {
@@ -104,9 +104,23 @@ const std::vector<ElementKind>& paletteCategoryKinds(PaletteCategory category) {
         K::OrderedList, K::RadioButton, K::CheckBox, K::Calendar, K::Chart,     K::Dropdown, K::Link,
     };
     static const std::vector<ElementKind> ios = {
-        K::iPhoneFrame,     K::TabBar,         K::ToolBar,      K::TableView,  K::Map,       K::BackButton,
-        K::OnOffSwitch,     K::SegmentedControl, K::Slider,     K::Picker,     K::iPhoneKeyboard, K::CoverFlow,
-        K::iPadFrame,       K::SplitViewController, K::iPadTabBar, K::iPadPopover, K::iPadKeyboard,
+        K::iPhoneFrame,
+        K::TabBar,
+        K::ToolBar,
+        K::TableView,
+        K::Map,
+        K::BackButton,
+        K::OnOffSwitch,
+        K::SegmentedControl,
+        K::Slider,
+        K::Picker,
+        K::iPhoneKeyboard,
+        K::CoverFlow,
+        K::iPadFrame,
+        K::SplitViewController,
+        K::iPadTabBar,
+        K::iPadPopover,
+        K::iPadKeyboard,
     };
     static const std::vector<ElementKind> markup = {
         K::GeoShapes, K::Arrow, K::StickyNote, K::Brackets, K::ScratchOut, K::RedX, K::PageLinkArea,
@@ -124,7 +138,8 @@ const std::vector<ElementKind>& paletteCategoryKinds(PaletteCategory category) {
     return all;
 }
 
-PaletteColumnLayout layoutPaletteColumn(const std::vector<ElementKind>& kinds, const std::vector<float>& heights) {
+PaletteColumnLayout layoutPaletteColumn(const std::vector<ElementKind>& kinds,
+                                        const std::vector<float>& heights) {
     PaletteColumnLayout layout;
     float y = kFirstY;
     for (std::size_t i = 0; i < kinds.size() && i < heights.size(); ++i) {

@@ -15,14 +15,15 @@ namespace wm {
 
 struct PaletteEntry {
     ElementKind kind;
-    std::string picture;  // the button's picture, the class's paletteImage
-    float height = 0;     // the class's getButtonSize height; every button is 80 wide
+    std::string picture;               // the button's picture, the class's paletteImage
+    float height = 0;                  // the class's getButtonSize height; every button is 80 wide
     std::function<ElementPtr()> make;  // the class's init; empty while the class is not built
 };
 
 // Every entry, in the order of the All category.
 const std::vector<PaletteEntry>& paletteEntries();
-const PaletteEntry& paletteEntry(ElementKind kind);
+// None for the kinds the palette never offers (the alert box).
+const PaletteEntry* paletteEntry(ElementKind kind);
 // The classes of a category in their order, built or not.
 const std::vector<ElementKind>& paletteCategoryKinds(PaletteCategory category);
 
@@ -32,6 +33,7 @@ struct PaletteColumnLayout {
     std::vector<float> ys;
     float contentHeight = 0;
 };
-PaletteColumnLayout layoutPaletteColumn(const std::vector<ElementKind>& kinds, const std::vector<float>& heights);
+PaletteColumnLayout layoutPaletteColumn(const std::vector<ElementKind>& kinds,
+                                        const std::vector<float>& heights);
 
 }  // namespace wm

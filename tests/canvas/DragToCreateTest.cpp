@@ -91,16 +91,11 @@ TEST_F(DragToCreateTest, DropsInsideAtEachEdgeRuleAndOutside) {
         ui::Point position;
     };
     const Case cases[] = {
-        {"inside", {400, 300}, true, {242.5f, 192.5f}},
-        {"left rule", {100, 300}, true, {20, 192.5f}},
-        {"top rule", {400, 60}, true, {242.5f, 20}},
-        {"right rule", {1300, 300}, true, {1023, 192.5f}},
-        {"bottom rule", {400, 950}, true, {242.5f, 753}},
-        {"left and top", {30, 30}, true, {20, 20}},
-        {"on the left edge", {0, 300}, false, {}},
-        {"on the top edge", {400, 0}, false, {}},
-        {"outside left", {-20, 300}, false, {}},
-        {"outside below", {400, 990}, false, {}},
+        {"inside", {400, 300}, true, {242.5f, 192.5f}},   {"left rule", {100, 300}, true, {20, 192.5f}},
+        {"top rule", {400, 60}, true, {242.5f, 20}},      {"right rule", {1300, 300}, true, {1023, 192.5f}},
+        {"bottom rule", {400, 950}, true, {242.5f, 753}}, {"left and top", {30, 30}, true, {20, 20}},
+        {"on the left edge", {0, 300}, false, {}},        {"on the top edge", {400, 0}, false, {}},
+        {"outside left", {-20, 300}, false, {}},          {"outside below", {400, 990}, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,7 +20,7 @@ using C = PaletteCategory;
 
 std::vector<float> tableHeights(const std::vector<ElementKind>& kinds) {
     std::vector<float> heights;
-    for (ElementKind k : kinds) heights.push_back(paletteEntry(k).height);
+    for (ElementKind k : kinds) heights.push_back(paletteEntry(k)->height);
     return heights;
 }
 
@@ -30,13 +30,16 @@ TEST(PaletteTableTest, CategoriesHoldTheirClassesWithTheTableLayout) {
         std::size_t entries;
         float contentHeight;
     };
-    for (const Case& c : {Case{C::All, 50, 3379}, Case{C::Web, 14, 958}, Case{C::IOS, 17, 1283},
-                          Case{C::Markup, 7, 490}}) {
+    for (const Case& c :
+         {Case{C::All, 50, 3379}, Case{C::Web, 14, 958}, Case{C::IOS, 17, 1283}, Case{C::Markup, 7, 490}}) {
         SCOPED_TRACE(toInt(c.category));
         const auto& kinds = paletteCategoryKinds(c.category);
         EXPECT_EQ(kinds.size(), c.entries);
         EXPECT_EQ(layoutPaletteColumn(kinds, tableHeights(kinds)).contentHeight, c.contentHeight);
-        for (ElementKind k : kinds) EXPECT_EQ(paletteEntry(k).kind, k);
+        for (ElementKind k : kinds) {
+            ASSERT_TRUE(paletteEntry(k));
+            EXPECT_EQ(paletteEntry(k)->kind, k);
+        }
     }
     // The gap after the web browser is 40, the others 20.
     const auto& web = paletteCategoryKinds(C::Web);
@@ -44,8 +47,9 @@ TEST(PaletteTableTest, CategoriesHoldTheirClassesWithTheTableLayout) {
     EXPECT_EQ(layout.ys[0], 25);
     EXPECT_EQ(layout.ys[1], 118);
     EXPECT_EQ(layout.ys[2], 188);
-    // Neither the alert box nor groups are offered.
-    for (const auto& e : paletteEntries()) EXPECT_NE(e.kind, ElementKind::AlertBox);
+    // Every class but the alert box is offered (groups are no class of the table).
+    EXPECT_EQ(paletteEntries().size(), elementKinds().size() - 1);
+    EXPECT_EQ(paletteEntry(ElementKind::AlertBox), nullptr);
 }
 
 TEST(PaletteTableTest, BuiltClassesGiveTheTablesNamePictureAndHeight) {
@@ -73,9 +77,7 @@ class ElementPaletteTest : public AppFixture {
     }
     ElementPalette& palette() const { return *vc().elementPalette; }
     ElementPaletteCategoryView& category(C c) const { return *palette().category(c); }
-    bool showsColumn(C c) const {
-        return category(c).categoryScrollView->superview() == &category(c);
-    }
+    bool showsColumn(C c) const { return category(c).categoryScrollView->superview() == &category(c); }
     void tapHeader(C c) {
         touches().tap(category(c).categoryHeader->convertPointTo({48, 17}, nullptr));
         runFor(0.5);
@@ -111,15 +113,15 @@ TEST_F(ElementPaletteTest, ColumnsHoldABuiltButtonPerClassInTableOrderAndLayout)
         SCOPED_TRACE(i);
         std::vector<ElementKind> expected;
         for (ElementKind k : paletteCategoryKinds(c))
-            if (paletteEntry(k).make) expected.push_back(k);
+            if (paletteEntry(k)->make) expected.push_back(k);
         const auto buttons = category(c).buttons();
         ASSERT_EQ(buttons.size(), expected.size());
         const PaletteColumnLayout layout = layoutPaletteColumn(expected, tableHeights(expected));
         for (std::size_t b = 0; b < buttons.size(); ++b) {
             const ElementPaletteButton& button = *buttons[b];
             EXPECT_EQ(button.theElement->className(), kindInfo(expected[b]).storedName);
-            EXPECT_EQ(button.frame(), (ui::Rect{10, layout.ys[b], 80, paletteEntry(expected[b]).height}));
-            EXPECT_EQ(button.buttonView->frame(), (ui::Rect{0, 0, 80, paletteEntry(expected[b]).height}));
+            EXPECT_EQ(button.frame(), (ui::Rect{10, layout.ys[b], 80, paletteEntry(expected[b])->height}));
+            EXPECT_EQ(button.buttonView->frame(), (ui::Rect{0, 0, 80, paletteEntry(expected[b])->height}));
             EXPECT_EQ(button.mainViewController, &vc());
             // Templates belong to no page.
             EXPECT_TRUE(button.theElement->page.expired());
