@@ -105,6 +105,7 @@ void ElementPaletteCategoryView::fillPalette(PaletteCategory category) {
         // Templates belong to no page: every copy gets the page that is current when it is made.
         ElementPtr element = entry->make();
         if (!element) continue;
+        element->mainViewController = vc;
         auto button = std::make_shared<ElementPaletteButton>(element);
         const ui::Size size = element->getButtonSize();
         button->buttonView->setFrame({0, 0, size.width, size.height});

@@ -183,6 +183,22 @@ TEST_F(DragToCreateTest, TheGhostFollowsOverThePageSnapsAndShowsThePosition) {
     EXPECT_TRUE(vc().alignGuideMgr->leftGuideLine->hidden());
 }
 
+TEST_F(DragToCreateTest, AFirstMoveLeftOfThePaletteGoesStraightOntoThePage) {
+    touches().down(0, onButton());
+    touches().wait(0.05);
+    touches().move(0, win({400, 300}));
+    EXPECT_EQ(button->touchStatus, TouchStatus::DraggingOverPage);
+    EXPECT_EQ(button->ghostView->superview(), p->pageView.get());
+    // The shrink's callback no longer shows the ghost in the controller's view.
+    runFor(0.5);
+    EXPECT_EQ(button->touchStatus, TouchStatus::DraggingOverPage);
+    EXPECT_EQ(button->ghostView->superview(), p->pageView.get());
+    touches().up(0, win({400, 300}));
+    runFor(1);
+    ASSERT_EQ(p->elements.size(), 1u);
+    EXPECT_EQ(p->elements.front()->position, (ui::Point{242.5f, 192.5f}));
+}
+
 TEST_F(DragToCreateTest, ATapCreatesAtTheMiddleOfTheScreen) {
     struct Case {
         float zoom;

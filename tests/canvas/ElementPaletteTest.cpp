@@ -123,8 +123,9 @@ TEST_F(ElementPaletteTest, ColumnsHoldABuiltButtonPerClassInTableOrderAndLayout)
             EXPECT_EQ(button.frame(), (ui::Rect{10, layout.ys[b], 80, paletteEntry(expected[b])->height}));
             EXPECT_EQ(button.buttonView->frame(), (ui::Rect{0, 0, 80, paletteEntry(expected[b])->height}));
             EXPECT_EQ(button.mainViewController, &vc());
-            // Templates belong to no page.
+            // Templates belong to no page; they keep the controller link.
             EXPECT_TRUE(button.theElement->page.expired());
+            EXPECT_EQ(button.theElement->mainViewController, &vc());
             EXPECT_EQ(button.touchStatus, TouchStatus::None);
             EXPECT_TRUE(button.ghostView->image());
             EXPECT_EQ(button.ghostView->superview(), nullptr);
