@@ -181,6 +181,10 @@ class WiremarkViewController : public ui::ViewController,
     void doMultiSelectControls();
     // The first selected element is being moved or resized.
     bool isDraggingSelection() const;
+    // What follows a creation on the page (a palette drop or a paste): its preview and strip
+    // thumbnail are refreshed, the selection is recorded as created, and state and project are
+    // saved.
+    void runChangePipeline(const PagePtr& page);
 
     // Toolbar commands.
     void undoButtonClicked();

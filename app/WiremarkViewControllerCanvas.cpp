@@ -6,8 +6,11 @@
 #include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PageView.h"
+#include "canvas/PageViewerPanel.h"
+#include "model/DataManager.h"
 #include "model/HistoryManager.h"
 #include "model/StateManager.h"
+#include "platform/base/Log.h"
 #include "platform/views/BarButtonItem.h"
 #include "platform/views/Event.h"
 #include "platform/views/ImageView.h"
@@ -53,6 +56,14 @@ void WiremarkViewController::unselectAllControls() {
     const std::vector<ElementPtr> selection = std::move(selectedElements);
     selectedElements.clear();
     for (const auto& e : selection) e->exitSelectedMode();
+}
+
+void WiremarkViewController::runChangePipeline(const PagePtr& page) {
+    if (page) page->updatePreviewImg();
+    if (pageViewer && stateMgr) pageViewer->updatePageButtonImageAtIndex(stateMgr->currentPage);
+    if (historyMgr) historyMgr->logCreateAction(selectedElements);
+    if (stateMgr && !stateMgr->saveStateInfo()) ui::log("WiremarkViewController: could not save the state");
+    if (dataMgr) dataMgr->saveCurrentProject();
 }
 
 void WiremarkViewController::doMultiSelectControls() {

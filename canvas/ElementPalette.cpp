@@ -1,9 +1,11 @@
 #include "canvas/ElementPalette.h"
 
 #include "app/WiremarkViewController.h"
+#include "canvas/ElementPaletteButton.h"
+#include "canvas/ElementPaletteCategoryView.h"
+#include "canvas/ElementPaletteView.h"
 #include "model/StateManager.h"
 #include "platform/views/ImageView.h"
-#include "platform/views/View.h"
 
 namespace wm {
 
@@ -11,31 +13,71 @@ namespace {
 
 constexpr float kWidth = 124;
 constexpr double kSlideSeconds = 0.25;
+constexpr float kCategoryX = 28;
+constexpr float kCategoryWidth = 96;
+constexpr float kBandHeight = 33;
 
 }  // namespace
 
 ElementPalette::ElementPalette(WiremarkViewController* controller, const PagePtr& page)
     : mainViewController(controller) {
     (void)page;
-    const float height = landscape() ? 704 : 960;
+    const float height = panelHeight();
     ui::ImagePtr background;
     if (controller && controller->stateMgr) {
         const StateManager& state = *controller->stateMgr;
         background = ui::Image::named(state.themed(landscape() ? state.elementPalLandscapeFilenames
                                                                : state.elementPalPortraitFilenames));
     }
-    paletteView = std::make_shared<ui::View>(ui::Rect{1500, 44, kWidth, height});
+    paletteView = std::make_shared<ElementPaletteView>(ui::Rect{1500, 44, kWidth, height});
     paletteView->setBackgroundColor(ui::Color::clear());
+    paletteView->palette = this;
     bgImgView = std::make_shared<ui::ImageView>(ui::Rect{0, 0, kWidth, height});
     bgImgView->setImage(background);
     paletteView->addSubview(bgImgView);
+
+    const float ys[kPaletteCategoryCount] = {13, height - 112, height - 79, height - 46};
+    std::vector<std::shared_ptr<ElementPaletteCategoryView>> made;
+    for (int i = 0; i < kPaletteCategoryCount; ++i) {
+        auto category = std::make_shared<ElementPaletteCategoryView>(
+            ui::Rect{kCategoryX, ys[i], kCategoryWidth, height - 125});
+        category->palette = this;
+        made.push_back(category);
+    }
+    for (int i = 0; i < kPaletteCategoryCount; ++i)
+        made[static_cast<std::size_t>(i)]->setupViewForCategory(paletteCategoryFromInt(i));
+    for (const auto& category : made) {
+        categoryViews.push_back(category);
+        paletteView->addSubview(category);
+    }
+
+    categoryViews.front()->displayControls();
+    for (std::size_t i = 1; i < categoryViews.size(); ++i) {
+        ui::Rect f = categoryViews[i]->frame();
+        f.size.height = kBandHeight;
+        categoryViews[i]->setFrame(f);
+    }
+}
+
+ElementPalette::~ElementPalette() {
+    for (const auto& category : categoryViews) {
+        for (const auto& button : category->buttons()) button->resetTouch();
+        category->palette = nullptr;
+    }
+    if (paletteView) paletteView->palette = nullptr;
+}
+
+ElementPaletteCategoryView* ElementPalette::category(PaletteCategory c) const {
+    const auto i = static_cast<std::size_t>(toInt(c));
+    return i < categoryViews.size() ? categoryViews[i].get() : nullptr;
 }
 
 bool ElementPalette::landscape() const {
     if (!mainViewController) return true;
-    const int o = mainViewController->interfaceOrientation;
-    return o == 3 || o == 4;
+    return mainViewController->isLandscape();
 }
+
+float ElementPalette::panelHeight() const { return landscape() ? 704 : 960; }
 
 void ElementPalette::slideTo(float landscapeX, float portraitX) {
     const float x = landscape() ? landscapeX : portraitX;

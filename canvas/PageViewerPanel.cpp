@@ -41,6 +41,9 @@ void PageViewerPanel::setupPageViewer(const ProjectPtr& shown) { project = shown
 
 void PageViewerPanel::updatePageButtonImages() {}
 
+// The strip shows no thumbnails yet; the page's own thumbnail is already fresh.
+void PageViewerPanel::updatePageButtonImageAtIndex(int index) { (void)index; }
+
 void PageViewerPanel::slideTo(float x) {
     auto view = pageViewerView;
     ui::View::animate(kSlideSeconds, 0,

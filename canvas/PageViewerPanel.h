@@ -36,6 +36,8 @@ class PageViewerPanel {
     void setupImages();
     void setupPageViewer(const ProjectPtr& project);
     void updatePageButtonImages();
+    // The thumbnail of the page at this 0-based index; nothing when the project has no pages.
+    void updatePageButtonImageAtIndex(int index);
     void slideInViewer();
     void slideOutViewer();
     void hideViewer();
