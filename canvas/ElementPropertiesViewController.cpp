@@ -7,6 +7,7 @@
 #include "canvas/EditOptionsViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
+#include "canvas/PageViewerPanel.h"
 #include "canvas/RowFieldDelegate.h"
 #include "canvas/ViewHelpers.h"
 #include "elements/ElementKind.h"
@@ -14,6 +15,7 @@
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
+#include "model/StateManager.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/Image.h"
@@ -375,6 +377,8 @@ void ElementPropertiesViewController::deleteElement() {
         e->exitSelectedMode();
     }
     if (page) page->updatePreviewImg();
+    if (mainViewController->pageViewer && mainViewController->stateMgr)
+        mainViewController->pageViewer->updatePageButtonImageAtIndex(mainViewController->stateMgr->currentPage);
     if (mainViewController->genericPopover) mainViewController->genericPopover->dismissPopoverAnimated(true);
     mainViewController->selectedElements.clear();
     if (const auto& edit = mainViewController->editOptionsVC) {
