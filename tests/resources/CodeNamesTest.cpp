@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "canvas/PaletteTable.h"
 #include "model/StateManager.h"
 #include "platform/testing/AppHarness.h"
 #include "tests/resources/ResourceNames.h"
@@ -25,5 +26,14 @@ TEST(CodeNames, ThemeTablesNameOnlyDrawnPictures) {
         EXPECT_EQ(table->size(), 2u);  // one entry per theme
         names.insert(names.end(), table->begin(), table->end());
     }
+    EXPECT_EQ(wm::testing::missingPictures(names), std::vector<std::string>{});
+}
+
+// The palette's table names a picture for every class it offers, built or not.
+TEST(CodeNames, PaletteTableNamesOnlyDrawnPictures) {
+    ui::testing::AppHarness harness;
+    std::vector<std::string> names;
+    for (const auto& entry : wm::paletteEntries()) names.push_back(entry.picture);
+    EXPECT_EQ(names.size(), 50u);
     EXPECT_EQ(wm::testing::missingPictures(names), std::vector<std::string>{});
 }
