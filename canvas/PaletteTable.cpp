@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "elements/basic/BigTitleElem.h"
+#include "elements/basic/BreadCrumbsElem.h"
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/InputElem.h"
+#include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
 
@@ -41,10 +45,10 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::NavBar, "pal_obj_navbar.png", 30, {}},
         {K::ScrollBar, "pal_obj_scrollbar.png", 45, {}},
         {K::Line, "pal_obj_line.png", 30, {}},
-        {K::BreadCrumbs, "pal_object_cookiecrumbs.png", 30, {}},
-        {K::LinkBar, "pal_object_linkbar.png", 30, {}},
-        {K::BigTitle, "pal_obj_bigtitle.png", 30, {}},
-        {K::SmallTitle, "pal_obj_smalltitle.png", 30, {}},
+        {K::BreadCrumbs, "pal_object_cookiecrumbs.png", 30, make<BreadCrumbsElem>},
+        {K::LinkBar, "pal_object_linkbar.png", 30, make<LinkBarElem>},
+        {K::BigTitle, "pal_obj_bigtitle.png", 30, make<BigTitleElem>},
+        {K::SmallTitle, "pal_obj_smalltitle.png", 30, make<SmallTitleElem>},
         {K::Paragraph, "pal_obj_paragraph.png", 30, make<ParagraphElem>},
         {K::LoremIpsum, "pal_object_loremipsum.png", 30, make<LoremIpsumElem>},
         {K::OrderedList, "pal_obj_ordered_list.png", 50, {}},

@@ -1,12 +1,16 @@
 #include "model/ElementClassTable.h"
 
+#include "elements/basic/BigTitleElem.h"
+#include "elements/basic/BreadCrumbsElem.h"
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/InputElem.h"
+#include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
 
@@ -17,9 +21,9 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"AlertBoxElem", "Alert Box", {}},
         {"ArrowElem", "Arrow", {}},
         {"BackButtonElem", "Back Button", {}},
-        {"BigTitleElem", "Big Title", {}},
+        {"BigTitleElem", "Big Title", decodeElement<BigTitleElem>},
         {"BracketsElem", "Brackets", {}},
-        {"BreadCrumbsElem", "Cookie Crumbs", {}},
+        {"BreadCrumbsElem", "Cookie Crumbs", decodeElement<BreadCrumbsElem>},
         {"ButtonElem", "Button", decodeElement<ButtonElem>},
         {"CalendarElem", "Calendar", {}},
         {"ChartElem", "Chart", {}},
@@ -33,7 +37,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ImageElem", "Image", {}},
         {"InputElem", "Input Box", decodeElement<InputElem>},
         {"LineElem", "Line", {}},
-        {"LinkBarElem", "Link Bar", {}},
+        {"LinkBarElem", "Link Bar", decodeElement<LinkBarElem>},
         {"LinkElem", "A Link", decodeElement<LinkElem>},
         {"LoremIpsumElem", "Lorem Ipsum", decodeElement<LoremIpsumElem>},
         {"MapElem", "Map", {}},
@@ -49,7 +53,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ScrollBarElem", "Scroll Bar", {}},
         {"SegmentedControlElem", "Segmented Control", {}},
         {"SliderElem", "Slider", {}},
-        {"SmallTitleElem", "Small Title", {}},
+        {"SmallTitleElem", "Small Title", decodeElement<SmallTitleElem>},
         {"SplitViewControllerElem", "Split View Controller", {}},
         {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
         {"TabBarElem", "Tab Bar", {}},

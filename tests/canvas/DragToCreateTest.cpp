@@ -272,9 +272,11 @@ TEST_F(DragToCreateTest, HoldsDragsBackOntoThePaletteAndCancelsCreateNothing) {
     EXPECT_EQ(button->ghostView->superview(), nullptr);
 
     // Dragged over the palette only.
-    dragTo({960, 300});
+    // Sideways, since the palette's column scrolls: a drag along it would scroll instead.
+    const ui::Point overPalette{960, onButton().y};
+    dragTo(overPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DraggingOverPalette);
-    touches().up(0, {960, 300});
+    touches().up(0, overPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DroppedOnPalette);
     runFor(1);
 
