@@ -15,6 +15,7 @@
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
+#include "elements/basic/WebBrowserElem.h"
 
 namespace wm {
 
@@ -35,7 +36,7 @@ constexpr float kBottomMargin = 35;
 const std::vector<PaletteEntry>& paletteEntries() {
     using K = ElementKind;
     static const std::vector<PaletteEntry> table = {
-        {K::WebBrowser, "pal_obj_browser.png", 53, {}},
+        {K::WebBrowser, "pal_obj_browser.png", 53, make<WebBrowserElem>},
         {K::TabPanel, "pal_obj_tabpanel.png", 50, {}},
         {K::DataGrid, "pal_obj_data_grid.png", 80, {}},
         {K::Container, "pal_obj_container.png", 50, make<ContainerElem>},

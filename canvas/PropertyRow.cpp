@@ -62,8 +62,9 @@ std::shared_ptr<ui::TextField> PropertyRow::addField(ui::Rect frame, int fieldTa
 }
 
 std::shared_ptr<PropertyRow> PropertyRow::textRow(const std::string& text, const std::string& placeholder,
-                                                  RowTextKind kind, FieldCommit commit) {
-    auto row = make(kTextHeight, "Text:", 50);
+                                                  RowTextKind kind, FieldCommit commit,
+                                                  const std::string& caption) {
+    auto row = make(kTextHeight, caption, 50);
     auto field = row->addField({60, 10, 220, 28}, kTextTag, std::move(commit));
     field->setClearButtonMode(ui::TextFieldViewMode::WhileEditing);
     field->setText(text);
@@ -89,8 +90,8 @@ std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text, T
     return row;
 }
 
-std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit,
-                                                      SliderChange change, float pxLabelX) {
+std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
+                                                      float pxLabelX) {
     auto row = make(kFontSizeHeight, "Font Size:", 100);
     auto field = row->addField({98, 10, 45, 28}, kNumberTag, std::move(commit));
     field->keyboardType = ui::KeyboardType::NumberPad;

@@ -44,9 +44,10 @@ class PropertyRow : public ui::View {
 
     // An empty row of height h with its caption.
     static std::shared_ptr<PropertyRow> make(float h, const std::string& caption, float captionWidth);
-    // "Text:" with a field (tag 99) showing text.
+    // "Text:" (or another caption) with a field (tag 99) showing text.
     static std::shared_ptr<PropertyRow> textRow(const std::string& text, const std::string& placeholder,
-                                                RowTextKind kind, FieldCommit commit);
+                                                RowTextKind kind, FieldCommit commit,
+                                                const std::string& caption = "Text:");
     // "Text:" with a grey multi-line text view (tag 99): preview hears every typed change, commit
     // the end of editing.
     static std::shared_ptr<PropertyRow> textViewRow(const std::string& text, TextViewChange preview,

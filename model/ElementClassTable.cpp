@@ -13,6 +13,7 @@
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
+#include "elements/basic/WebBrowserElem.h"
 
 namespace wm {
 
@@ -62,7 +63,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
         {"ToolBarElem", "Tool Bar", {}},
         {"VideoPlayerElem", "Video Player", {}},
-        {"WebBrowserElem", "Web Browser", {}},
+        {"WebBrowserElem", "Web Browser", decodeElement<WebBrowserElem>},
         {"iPadFrameElem", "iPad", {}},
         {"iPadKeyboardElem", "iPad Keyboard", {}},
         {"iPadPopoverElem", "Pop Over", {}},
