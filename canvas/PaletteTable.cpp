@@ -11,6 +11,7 @@
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
@@ -85,7 +86,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::Brackets, "pal_obj_brackets.png", 50, {}},
         {K::ScratchOut, "pal_obj_scratch.png", 50, {}},
         {K::RedX, "pal_obj_redx.png", 30, {}},
-        {K::PageLinkArea, "pal_obj_page_link.png", 50, {}},
+        {K::PageLinkArea, "pal_obj_page_link.png", 50, make<PageLinkAreaElem>},
     };
     return table;
 }

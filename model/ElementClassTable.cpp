@@ -9,6 +9,7 @@
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
@@ -45,7 +46,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"NavBarElem", "Navigation Bar", {}},
         {"OnOffSwitchElem", "On / Off Switch", {}},
         {"OrderedListElem", "Ordered List", {}},
-        {"PageLinkAreaElem", "Page Link", {}},
+        {"PageLinkAreaElem", "Page Link", decodeElement<PageLinkAreaElem>},
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
         {"PickerElem", "Picker", {}},
         {"RadioButtonElem", "Radio Button", {}},
