@@ -16,6 +16,7 @@
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
+#include "elements/basic/ToolBarElem.h"
 #include "elements/basic/WebBrowserElem.h"
 
 namespace wm {
@@ -65,7 +66,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::Icon, "obj_icon.png", 40, {}},
         {K::iPhoneFrame, "pal_obj_iphone.png", 120, {}},
         {K::TabBar, "pal_obj_iphone_tabs.png", 60, {}},
-        {K::ToolBar, "pal_obj_toolbar.png", 31, {}},
+        {K::ToolBar, "pal_obj_toolbar.png", 31, make<ToolBarElem>},
         {K::TableView, "pal_obj_listview.png", 50, {}},
         {K::Map, "pal_obj_map.png", 77, {}},
         {K::BackButton, "pal_obj_backbtn.png", 30, {}},

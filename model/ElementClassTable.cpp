@@ -14,6 +14,7 @@
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
+#include "elements/basic/ToolBarElem.h"
 #include "elements/basic/WebBrowserElem.h"
 
 namespace wm {
@@ -62,7 +63,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"TabPanelElem", "Tab Panel", {}},
         {"TableViewElem", "List View", {}},
         {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
-        {"ToolBarElem", "Tool Bar", {}},
+        {"ToolBarElem", "Tool Bar", decodeElement<ToolBarElem>},
         {"VideoPlayerElem", "Video Player", {}},
         {"WebBrowserElem", "Web Browser", decodeElement<WebBrowserElem>},
         {"iPadFrameElem", "iPad", {}},
