@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "elements/basic/BackButtonElem.h"
 #include "elements/basic/BigTitleElem.h"
 #include "elements/basic/BreadCrumbsElem.h"
 #include "elements/basic/ButtonElem.h"
@@ -69,7 +70,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::ToolBar, "pal_obj_toolbar.png", 31, make<ToolBarElem>},
         {K::TableView, "pal_obj_listview.png", 50, {}},
         {K::Map, "pal_obj_map.png", 77, {}},
-        {K::BackButton, "pal_obj_backbtn.png", 30, {}},
+        {K::BackButton, "pal_obj_backbtn.png", 30, make<BackButtonElem>},
         {K::OnOffSwitch, "pal_obj_onoff.png", 30, {}},
         {K::SegmentedControl, "pal_obj_segmented.png", 30, {}},
         {K::Slider, "pal_obj_slider.png", 30, {}},

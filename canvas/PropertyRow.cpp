@@ -7,6 +7,7 @@
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
+#include "platform/views/Switch.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
 
@@ -113,6 +114,21 @@ std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommi
     return row;
 }
 
+std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, bool on,
+                                                    SwitchChange change) {
+    auto row = make(kTextHeight, caption, 120);
+    auto control = std::make_shared<ui::Switch>(ui::Rect{100, 10, 50, 28});
+    control->setOn(on);
+    control->addTarget(
+        row.get(),
+        [change](ui::Control& s, const ui::Event*) {
+            if (change) change(static_cast<ui::Switch&>(s));
+        },
+        ui::ControlEventValueChanged);
+    row->addSubview(control);
+    return row;
+}
+
 std::string PropertyRow::linkText(int linkPage) {
     return linkPage == 0 ? std::string("-") : ui::stringWithFormat("%d", linkPage);
 }
@@ -148,6 +164,7 @@ std::shared_ptr<T> firstOf(const ui::View& row) {
 std::shared_ptr<ui::TextField> PropertyRow::textField() const { return firstOf<ui::TextField>(*this); }
 std::shared_ptr<ui::TextView> PropertyRow::textView() const { return firstOf<ui::TextView>(*this); }
 std::shared_ptr<ui::Slider> PropertyRow::slider() const { return firstOf<ui::Slider>(*this); }
+std::shared_ptr<ui::Switch> PropertyRow::switchControl() const { return firstOf<ui::Switch>(*this); }
 
 std::shared_ptr<ui::Label> PropertyRow::valueLabel() const {
     // The caption is the first label; the link row's value comes next.

@@ -13,6 +13,7 @@
 namespace ui {
 class Label;
 class Slider;
+class Switch;
 class TextField;
 class TextView;
 }  // namespace ui
@@ -36,6 +37,7 @@ class PropertyRow : public ui::View {
     using FieldCommit = std::function<void(ui::TextField&)>;
     using SliderChange = std::function<void(ui::Slider&)>;
     using TextViewChange = std::function<void(ui::TextView&)>;
+    using SwitchChange = std::function<void(ui::Switch&)>;
 
     // The delegates of this row's text fields.
     std::vector<std::shared_ptr<RowFieldDelegate>> fieldDelegates;
@@ -56,6 +58,8 @@ class PropertyRow : public ui::View {
     // the size.
     static std::shared_ptr<PropertyRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
                                                     float pxLabelX = 145);
+    // A caption (120 wide) and a switch at (100, 10, 50, 28), 44 high.
+    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, bool on, SwitchChange change);
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
 
@@ -63,6 +67,7 @@ class PropertyRow : public ui::View {
     std::shared_ptr<ui::TextField> textField() const;
     std::shared_ptr<ui::TextView> textView() const;
     std::shared_ptr<ui::Slider> slider() const;
+    std::shared_ptr<ui::Switch> switchControl() const;
     // The link row's value label.
     std::shared_ptr<ui::Label> valueLabel() const;
 

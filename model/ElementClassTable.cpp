@@ -1,5 +1,6 @@
 #include "model/ElementClassTable.h"
 
+#include "elements/basic/BackButtonElem.h"
 #include "elements/basic/BigTitleElem.h"
 #include "elements/basic/BreadCrumbsElem.h"
 #include "elements/basic/ButtonElem.h"
@@ -23,7 +24,7 @@ const std::vector<ElementClass>& storedElementClasses() {
     static const std::vector<ElementClass> table = {
         {"AlertBoxElem", "Alert Box", {}},
         {"ArrowElem", "Arrow", {}},
-        {"BackButtonElem", "Back Button", {}},
+        {"BackButtonElem", "Back Button", decodeElement<BackButtonElem>},
         {"BigTitleElem", "Big Title", decodeElement<BigTitleElem>},
         {"BracketsElem", "Brackets", {}},
         {"BreadCrumbsElem", "Cookie Crumbs", decodeElement<BreadCrumbsElem>},
