@@ -7,11 +7,13 @@
 #include "elements/basic/BreadCrumbsElem.h"
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/ContainerElem.h"
+#include "elements/basic/CoverFlowElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/MapElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/SmallTitleElem.h"
@@ -69,14 +71,14 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::TabBar, "pal_obj_iphone_tabs.png", 60, {}},
         {K::ToolBar, "pal_obj_toolbar.png", 31, make<ToolBarElem>},
         {K::TableView, "pal_obj_listview.png", 50, {}},
-        {K::Map, "pal_obj_map.png", 77, {}},
+        {K::Map, "pal_obj_map.png", 77, make<MapElem>},
         {K::BackButton, "pal_obj_backbtn.png", 30, make<BackButtonElem>},
         {K::OnOffSwitch, "pal_obj_onoff.png", 30, {}},
         {K::SegmentedControl, "pal_obj_segmented.png", 30, {}},
         {K::Slider, "pal_obj_slider.png", 30, {}},
         {K::Picker, "pal_obj_picker.png", 50, {}},
         {K::iPhoneKeyboard, "pal_obj_iphone_kb.png", 40, {}},
-        {K::CoverFlow, "pal_obj_coverflow.png", 50, {}},
+        {K::CoverFlow, "pal_obj_coverflow.png", 50, make<CoverFlowElem>},
         {K::iPadFrame, "pal_obj_ipad.png", 65, {}},
         {K::SplitViewController, "pal_obj_splitview.png", 70, {}},
         {K::iPadTabBar, "pal_obj_ipad_tabs.png", 60, {}},

@@ -1,15 +1,18 @@
 #include "model/ElementClassTable.h"
 
+#include "elements/basic/AlertBoxElem.h"
 #include "elements/basic/BackButtonElem.h"
 #include "elements/basic/BigTitleElem.h"
 #include "elements/basic/BreadCrumbsElem.h"
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/ContainerElem.h"
+#include "elements/basic/CoverFlowElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/MapElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/SmallTitleElem.h"
@@ -22,7 +25,7 @@ namespace wm {
 
 const std::vector<ElementClass>& storedElementClasses() {
     static const std::vector<ElementClass> table = {
-        {"AlertBoxElem", "Alert Box", {}},
+        {"AlertBoxElem", "Alert Box", decodeElement<AlertBoxElem>},
         {"ArrowElem", "Arrow", {}},
         {"BackButtonElem", "Back Button", decodeElement<BackButtonElem>},
         {"BigTitleElem", "Big Title", decodeElement<BigTitleElem>},
@@ -33,7 +36,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ChartElem", "Chart", {}},
         {"CheckBoxElem", "Check Box", {}},
         {"ContainerElem", "Container", decodeElement<ContainerElem>},
-        {"CoverFlowElem", "Cover Flow", {}},
+        {"CoverFlowElem", "Cover Flow", decodeElement<CoverFlowElem>},
         {"DataGridElem", "Data Grid", {}},
         {"DropdownElem", "Select", decodeElement<DropdownElem>},
         {"GeoShapesElem", "Shape", {}},
@@ -44,7 +47,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"LinkBarElem", "Link Bar", decodeElement<LinkBarElem>},
         {"LinkElem", "A Link", decodeElement<LinkElem>},
         {"LoremIpsumElem", "Lorem Ipsum", decodeElement<LoremIpsumElem>},
-        {"MapElem", "Map", {}},
+        {"MapElem", "Map", decodeElement<MapElem>},
         {"NavBarElem", "Navigation Bar", {}},
         {"OnOffSwitchElem", "On / Off Switch", {}},
         {"OrderedListElem", "Ordered List", {}},
