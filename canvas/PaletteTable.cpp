@@ -4,11 +4,15 @@
 
 #include "elements/basic/BackButtonElem.h"
 #include "elements/basic/BigTitleElem.h"
+#include "elements/basic/BracketsElem.h"
 #include "elements/basic/BreadCrumbsElem.h"
 #include "elements/basic/ButtonElem.h"
+#include "elements/basic/CalendarElem.h"
+#include "elements/basic/ChartElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/CoverFlowElem.h"
 #include "elements/basic/DropdownElem.h"
+#include "elements/basic/GeoShapesElem.h"
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
@@ -16,10 +20,13 @@
 #include "elements/basic/MapElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/RedXElem.h"
+#include "elements/basic/ScratchOutElem.h"
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/ToolBarElem.h"
+#include "elements/basic/VideoPlayerElem.h"
 #include "elements/basic/WebBrowserElem.h"
 
 namespace wm {
@@ -47,7 +54,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::Container, "pal_obj_container.png", 50, make<ContainerElem>},
         {K::TextArea, "pal_obj_textarea.png", 50, make<TextAreaElem>},
         {K::Image, "pal_obj_image.png", 77, {}},
-        {K::VideoPlayer, "pal_obj_videoplayer.png", 60, {}},
+        {K::VideoPlayer, "pal_obj_videoplayer.png", 60, make<VideoPlayerElem>},
         {K::NavBar, "pal_obj_navbar.png", 30, {}},
         {K::ScrollBar, "pal_obj_scrollbar.png", 45, {}},
         {K::Line, "pal_obj_line.png", 30, {}},
@@ -64,8 +71,8 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::Link, "pal_object_link.png", 30, make<LinkElem>},
         {K::RadioButton, "pal_obj_radio.png", 30, {}},
         {K::CheckBox, "pal_obj_checkbox.png", 30, {}},
-        {K::Calendar, "pal_obj_calendar.png", 80, {}},
-        {K::Chart, "pal_obj_chart.png", 50, {}},
+        {K::Calendar, "pal_obj_calendar.png", 80, make<CalendarElem>},
+        {K::Chart, "pal_obj_chart.png", 50, make<ChartElem>},
         {K::Icon, "obj_icon.png", 40, {}},
         {K::iPhoneFrame, "pal_obj_iphone.png", 120, {}},
         {K::TabBar, "pal_obj_iphone_tabs.png", 60, {}},
@@ -84,12 +91,12 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::iPadTabBar, "pal_obj_ipad_tabs.png", 60, {}},
         {K::iPadPopover, "pal_obj_ipadpopover.png", 70, {}},
         {K::iPadKeyboard, "pal_obj_ipad_kb.png", 40, {}},
-        {K::GeoShapes, "pal_obj_shape.png", 50, {}},
+        {K::GeoShapes, "pal_obj_shape.png", 50, make<GeoShapesElem>},
         {K::Arrow, "pal_obj_arrow.png", 30, {}},
         {K::StickyNote, "pal_obj_stickynote.png", 50, make<StickyNoteElem>},
-        {K::Brackets, "pal_obj_brackets.png", 50, {}},
-        {K::ScratchOut, "pal_obj_scratch.png", 50, {}},
-        {K::RedX, "pal_obj_redx.png", 30, {}},
+        {K::Brackets, "pal_obj_brackets.png", 50, make<BracketsElem>},
+        {K::ScratchOut, "pal_obj_scratch.png", 50, make<ScratchOutElem>},
+        {K::RedX, "pal_obj_redx.png", 30, make<RedXElem>},
         {K::PageLinkArea, "pal_obj_page_link.png", 50, make<PageLinkAreaElem>},
     };
     return table;

@@ -4,6 +4,7 @@
 #include "canvas/RowTextViewDelegate.h"
 #include "platform/base/Format.h"
 #include "platform/graphics/Image.h"
+#include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
@@ -114,10 +115,10 @@ std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommi
     return row;
 }
 
-std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, bool on,
-                                                    SwitchChange change) {
-    auto row = make(kTextHeight, caption, 120);
-    auto control = std::make_shared<ui::Switch>(ui::Rect{100, 10, 50, 28});
+std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, bool on, SwitchChange change,
+                                                    float captionWidth, float switchX) {
+    auto row = make(kTextHeight, caption, captionWidth);
+    auto control = std::make_shared<ui::Switch>(ui::Rect{switchX, 10, 50, 28});
     control->setOn(on);
     control->addTarget(
         row.get(),
@@ -126,6 +127,26 @@ std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, 
         },
         ui::ControlEventValueChanged);
     row->addSubview(control);
+    return row;
+}
+
+std::shared_ptr<PropertyRow> PropertyRow::pictureButtonsRow(const std::string& caption,
+                                                            const std::vector<std::string>& pictures,
+                                                            std::function<void(int)> tapped) {
+    auto row = make(kTextHeight, caption, 60);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        auto button =
+            std::make_shared<ui::Button>(ui::Rect{90 + 40.0f * i, 5, 35, 35}, ui::ButtonType::Custom);
+        button->setImage(ui::Image::named(pictures[i]), ui::ControlStateNormal);
+        button->tag = static_cast<int>(i);
+        button->addTarget(
+            row.get(),
+            [tapped](ui::Control& b, const ui::Event*) {
+                if (tapped) tapped(b.tag);
+            },
+            ui::ControlEventTouchUpInside);
+        row->addSubview(button);
+    }
     return row;
 }
 

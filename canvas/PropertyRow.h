@@ -58,8 +58,14 @@ class PropertyRow : public ui::View {
     // the size.
     static std::shared_ptr<PropertyRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
                                                     float pxLabelX = 145);
-    // A caption (120 wide) and a switch at (100, 10, 50, 28), 44 high.
-    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, bool on, SwitchChange change);
+    // A caption and a switch (28 high, 50 wide at switchX), 44 high.
+    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, bool on, SwitchChange change,
+                                                  float captionWidth = 120, float switchX = 100);
+    // A caption (60 wide) and one 35-point picture button per picture, from x 90 every 40
+    // points, tagged by their place; a tap hands the tag over.
+    static std::shared_ptr<PropertyRow> pictureButtonsRow(const std::string& caption,
+                                                          const std::vector<std::string>& pictures,
+                                                          std::function<void(int)> tapped);
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
 

@@ -44,4 +44,14 @@ void copyElementFields(const Element& from, Element& to, CopyText withText) {
     to.linkPage = from.linkPage;
 }
 
+void copyCommonFields(const Element& from, Element& to) {
+    to.name = from.name;
+    to.mainViewController = from.mainViewController;
+    to.page = from.page;
+    to.position = from.position;
+    to.size = from.size;
+    to.isLocked = from.isLocked;
+    to.linkPage = from.linkPage;
+}
+
 }  // namespace wm

@@ -30,5 +30,8 @@ ui::Font elementLabelFont(float fontSize);
 // group, flags, thickness and index keep the copy's defaults.
 enum class CopyText { Yes, No };
 void copyElementFields(const Element& from, Element& to, CopyText withText);
+// The smaller set of the classes without text or colours: name, controller, page, rectangle,
+// lock and page link.
+void copyCommonFields(const Element& from, Element& to);
 
 }  // namespace wm

@@ -13,7 +13,7 @@ namespace wm {
 void FixedPictureElement::constructView() {
     beginConstructView(pictureArea_);
     if (!beginElementBuild(*this)) return;
-    pictureArea_ = std::make_shared<ui::ImageView>(ui::Image::named(picture_));
+    pictureArea_ = std::make_shared<ui::ImageView>(ui::Image::named(pictures_.front()));
     elementView->addSubview(pictureArea_);
     resize();
 }
@@ -23,21 +23,24 @@ void FixedPictureElement::destroyView() { takeAwayPiece(pictureArea_); }
 void FixedPictureElement::resize() {
     Element::resize();
     framePiece(pictureArea_, BoxPieces::contentRect(*this));
+    switchImage();
+}
+
+void FixedPictureElement::switchImage() {
+    if (!pictureArea_ || !choosesByIndex()) return;
+    if (activeTabIndex < 0 || static_cast<std::size_t>(activeTabIndex) >= pictures_.size()) return;
+    pictureArea_->setImage(ui::Image::named(pictures_[static_cast<std::size_t>(activeTabIndex)]));
 }
 
 void FixedPictureElement::setupPopoverView(ElementPropertiesViewController& popover) {
+    addOwnRows(popover);
     popover.rowViews.push_back(ElementRows::linkRow(*this));
 }
 
 std::shared_ptr<Element> FixedPictureElement::copyWithZone() const {
     auto copy = makeOfSameClass();
-    copy->name = name;
-    copy->mainViewController = mainViewController;
-    copy->page = page;
-    copy->position = position;
-    copy->size = size;
-    copy->isLocked = isLocked;
-    copy->linkPage = linkPage;
+    copyCommonFields(*this, *copy);
+    copyOwnFields(*copy);
     return copy;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// The base of the classes that show one fixed picture stretched over the element (the map and
-// the cover flow): no text, no colours, no flags; the popover offers the page link alone.
+// The base of the classes that show one picture stretched over the element: the map, the cover
+// flow, the scratch-out, the red X, the calendar, the brackets, and the chart and shape, which
+// choose their picture by index from a table. No text, no colours; the popover offers the class's
+// own row, if any, and the page link.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Element.h"
 
@@ -19,15 +22,25 @@ class FixedPictureElement : public Element {
     void destroyView() override;
     void resize() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    // Name, controller, page, rectangle, lock and page link.
+    // Name, controller, page, rectangle, lock and page link; a class that chooses by index or
+    // flips adds its field.
     std::shared_ptr<Element> copyWithZone() const override;
 
+    // The picture of the stored index, for a class with a table; an index outside it changes
+    // nothing.
+    void switchImage();
+
   protected:
-    explicit FixedPictureElement(std::string picture) : picture_(std::move(picture)) {}
+    // One picture, or a table to choose from by activeTabIndex (the first is shown at build).
+    explicit FixedPictureElement(std::vector<std::string> pictures) : pictures_(std::move(pictures)) {}
+    bool choosesByIndex() const { return pictures_.size() > 1; }
+    virtual void addOwnRows(ElementPropertiesViewController& popover) { (void)popover; }
+    virtual void copyOwnFields(Element& copy) const { (void)copy; }
+
     std::shared_ptr<ui::ImageView> pictureArea_;
 
   private:
-    std::string picture_;
+    std::vector<std::string> pictures_;
 };
 
 }  // namespace wm

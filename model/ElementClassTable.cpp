@@ -3,11 +3,15 @@
 #include "elements/basic/AlertBoxElem.h"
 #include "elements/basic/BackButtonElem.h"
 #include "elements/basic/BigTitleElem.h"
+#include "elements/basic/BracketsElem.h"
 #include "elements/basic/BreadCrumbsElem.h"
 #include "elements/basic/ButtonElem.h"
+#include "elements/basic/CalendarElem.h"
+#include "elements/basic/ChartElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/CoverFlowElem.h"
 #include "elements/basic/DropdownElem.h"
+#include "elements/basic/GeoShapesElem.h"
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
@@ -15,10 +19,13 @@
 #include "elements/basic/MapElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/RedXElem.h"
+#include "elements/basic/ScratchOutElem.h"
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/ToolBarElem.h"
+#include "elements/basic/VideoPlayerElem.h"
 #include "elements/basic/WebBrowserElem.h"
 
 namespace wm {
@@ -29,17 +36,17 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ArrowElem", "Arrow", {}},
         {"BackButtonElem", "Back Button", decodeElement<BackButtonElem>},
         {"BigTitleElem", "Big Title", decodeElement<BigTitleElem>},
-        {"BracketsElem", "Brackets", {}},
+        {"BracketsElem", "Brackets", decodeElement<BracketsElem>},
         {"BreadCrumbsElem", "Cookie Crumbs", decodeElement<BreadCrumbsElem>},
         {"ButtonElem", "Button", decodeElement<ButtonElem>},
-        {"CalendarElem", "Calendar", {}},
-        {"ChartElem", "Chart", {}},
+        {"CalendarElem", "Calendar", decodeElement<CalendarElem>},
+        {"ChartElem", "Chart", decodeElement<ChartElem>},
         {"CheckBoxElem", "Check Box", {}},
         {"ContainerElem", "Container", decodeElement<ContainerElem>},
         {"CoverFlowElem", "Cover Flow", decodeElement<CoverFlowElem>},
         {"DataGridElem", "Data Grid", {}},
         {"DropdownElem", "Select", decodeElement<DropdownElem>},
-        {"GeoShapesElem", "Shape", {}},
+        {"GeoShapesElem", "Shape", decodeElement<GeoShapesElem>},
         {"IconElem", "Icon", {}},
         {"ImageElem", "Image", {}},
         {"InputElem", "Input Box", decodeElement<InputElem>},
@@ -55,8 +62,8 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
         {"PickerElem", "Picker", {}},
         {"RadioButtonElem", "Radio Button", {}},
-        {"RedXElem", "Red X", {}},
-        {"ScratchOutElem", "Scratch Out", {}},
+        {"RedXElem", "Red X", decodeElement<RedXElem>},
+        {"ScratchOutElem", "Scratch Out", decodeElement<ScratchOutElem>},
         {"ScrollBarElem", "Scroll Bar", {}},
         {"SegmentedControlElem", "Segmented Control", {}},
         {"SliderElem", "Slider", {}},
@@ -68,7 +75,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"TableViewElem", "List View", {}},
         {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
         {"ToolBarElem", "Tool Bar", decodeElement<ToolBarElem>},
-        {"VideoPlayerElem", "Video Player", {}},
+        {"VideoPlayerElem", "Video Player", decodeElement<VideoPlayerElem>},
         {"WebBrowserElem", "Web Browser", decodeElement<WebBrowserElem>},
         {"iPadFrameElem", "iPad", {}},
         {"iPadKeyboardElem", "iPad Keyboard", {}},

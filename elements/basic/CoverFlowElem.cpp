@@ -4,7 +4,7 @@
 
 namespace wm {
 
-CoverFlowElem::CoverFlowElem() : FixedPictureElement("obj_coverflow.png") {
+CoverFlowElem::CoverFlowElem() : FixedPictureElement({"obj_coverflow.png"}) {
     size = {500, 200};
     paletteImage = ui::Image::named("pal_obj_coverflow.png");
     name = "Cover Flow";

@@ -4,7 +4,7 @@
 
 namespace wm {
 
-MapElem::MapElem() : FixedPictureElement("obj_map.png") {
+MapElem::MapElem() : FixedPictureElement({"obj_map.png"}) {
     size = {320, 480};
     paletteImage = ui::Image::named("pal_obj_map.png");
     name = "Map";

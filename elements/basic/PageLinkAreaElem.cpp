@@ -69,13 +69,7 @@ void PageLinkAreaElem::linkSliderChanged(ui::Slider& slider) {
 
 std::shared_ptr<Element> PageLinkAreaElem::copyWithZone() const {
     auto copy = makeOfSameClass();
-    copy->name = name;
-    copy->mainViewController = mainViewController;
-    copy->page = page;
-    copy->position = position;
-    copy->size = size;
-    copy->isLocked = isLocked;
-    copy->linkPage = linkPage;
+    copyCommonFields(*this, *copy);
     return copy;
 }
 

@@ -1,0 +1,40 @@
+#include "elements/basic/GeoShapesElem.h"
+
+#include "canvas/ElementPropertiesViewController.h"
+#include "canvas/PropertyRow.h"
+#include "platform/graphics/Image.h"
+
+namespace wm {
+
+GeoShapesElem::GeoShapesElem()
+    : FixedPictureElement({"obj_shape_circle.png", "obj_shape_rectangle.png", "obj_shape_triangle.png",
+                           "obj_shape_diamond.png", "obj_shape_star.png"}) {
+    size = {150, 150};
+    activeTabIndex = 0;
+    paletteImage = ui::Image::named("pal_obj_shape.png");
+    name = "Shape";
+}
+
+void GeoShapesElem::shapeButtonClick(int tag) {
+    activeTabIndex = tag;
+    switchImage();
+}
+
+// The palette picture and the display name are this class's whatever the file says.
+void GeoShapesElem::initWithCoder(ui::Decoder& decoder) {
+    FixedPictureElement::initWithCoder(decoder);
+    paletteImage = ui::Image::named("pal_obj_shape.png");
+    name = "Shape";
+}
+
+void GeoShapesElem::addOwnRows(ElementPropertiesViewController& popover) {
+    popover.rowViews.push_back(PropertyRow::pictureButtonsRow(
+        "Shape:",
+        {"popover_shapes_circle.png", "popover_shapes_rect.png", "popover_shapes_triangle.png",
+         "popover_shapes_diamond.png", "popover_shapes_star.png"},
+        [weak = weak_from_this()](int tag) {
+            if (auto self = std::static_pointer_cast<GeoShapesElem>(weak.lock())) self->shapeButtonClick(tag);
+        }));
+}
+
+}  // namespace wm

@@ -1,0 +1,54 @@
+#pragma once
+// A video player box: an area under five border lines (a divider above the control strip), with
+// the play arrow, the volume and the timeline pictures in the strip. The area takes the
+// background colour, the lines the border colour; the pictures are never tinted.
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "canvas/TintedUIImageView.h"
+#include "model/Element.h"
+
+namespace ui {
+class ImageView;
+}
+
+namespace wm {
+
+class VideoPlayerElem : public Element {
+  public:
+    VideoPlayerElem();
+
+    std::shared_ptr<TintedUIImageView> videoPlayerTopLine;
+    std::shared_ptr<TintedUIImageView> videoPlayerRightLine;
+    std::shared_ptr<TintedUIImageView> videoPlayerBottomLine;
+    std::shared_ptr<TintedUIImageView> videoPlayerLeftLine;
+    std::shared_ptr<TintedUIImageView> videoPlayerDividerLine;
+    std::shared_ptr<TintedUIImageView> videoPlayerArea;
+    std::shared_ptr<ui::ImageView> videoPlayerArrow;
+    std::shared_ptr<ui::ImageView> videoPlayerVolume;
+    std::shared_ptr<ui::ImageView> videoPlayerStream;
+
+    ui::Size getButtonSize() const override { return {80, 60}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    void startResizing() override;
+    void endResizing() override;
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    std::string className() const override { return "VideoPlayerElem"; }
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<VideoPlayerElem>(); }
+
+  private:
+    std::array<std::shared_ptr<TintedUIImageView>, 5> lines() const {
+        return {videoPlayerTopLine, videoPlayerBottomLine, videoPlayerLeftLine, videoPlayerDividerLine,
+                videoPlayerRightLine};
+    }
+};
+
+}  // namespace wm
