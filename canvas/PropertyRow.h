@@ -13,6 +13,7 @@
 namespace ui {
 class Label;
 class Slider;
+class Switch;
 class TextField;
 class TextView;
 }  // namespace ui
@@ -32,10 +33,12 @@ class PropertyRow : public ui::View {
     static constexpr float kTextViewHeight = 88;
     static constexpr float kFontSizeHeight = 44;
     static constexpr float kLinkHeight = 64;
+    static constexpr float kSwitchHeight = 44;
 
     using FieldCommit = std::function<void(ui::TextField&)>;
     using SliderChange = std::function<void(ui::Slider&)>;
     using TextViewChange = std::function<void(ui::TextView&)>;
+    using SwitchChange = std::function<void(ui::Switch&)>;
 
     // The delegates of this row's text fields.
     std::vector<std::shared_ptr<RowFieldDelegate>> fieldDelegates;
@@ -55,6 +58,12 @@ class PropertyRow : public ui::View {
     // the size.
     static std::shared_ptr<PropertyRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
                                                     float pxLabelX = 145);
+    // "Thickness:" with the number field (tag 100), "px" and the slider over 1..50 at the thickness.
+    static std::shared_ptr<PropertyRow> thicknessRow(float thickness, FieldCommit commit,
+                                                     SliderChange change);
+    // A caption and a switch at switchX showing on.
+    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, float captionWidth,
+                                                  float switchX, bool on, SwitchChange change);
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
 
@@ -62,6 +71,7 @@ class PropertyRow : public ui::View {
     std::shared_ptr<ui::TextField> textField() const;
     std::shared_ptr<ui::TextView> textView() const;
     std::shared_ptr<ui::Slider> slider() const;
+    std::shared_ptr<ui::Switch> switchControl() const;
     // The link row's value label.
     std::shared_ptr<ui::Label> valueLabel() const;
 
@@ -71,6 +81,11 @@ class PropertyRow : public ui::View {
 
   private:
     std::shared_ptr<ui::TextField> addField(ui::Rect frame, int tag, FieldCommit commit);
+    // A number field (tag 100) showing "%0.0f" of value, "px" at pxLabelX and a slider.
+    static std::shared_ptr<PropertyRow> numberRow(const std::string& caption, ui::Rect fieldFrame,
+                                                  float value, float pxLabelX, float sliderMin,
+                                                  float sliderMax, float sliderValue, FieldCommit commit,
+                                                  SliderChange change);
 };
 
 }  // namespace wm
