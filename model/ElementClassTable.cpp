@@ -1,12 +1,16 @@
 #include "model/ElementClassTable.h"
 
 #include "elements/basic/ButtonElem.h"
+#include "elements/basic/CheckBoxElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/InputElem.h"
+#include "elements/basic/LineElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/RadioButtonElem.h"
+#include "elements/basic/ScrollBarElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
 
@@ -23,7 +27,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ButtonElem", "Button", decodeElement<ButtonElem>},
         {"CalendarElem", "Calendar", {}},
         {"ChartElem", "Chart", {}},
-        {"CheckBoxElem", "Check Box", {}},
+        {"CheckBoxElem", "Check Box", decodeElement<CheckBoxElem>},
         {"ContainerElem", "Container", decodeElement<ContainerElem>},
         {"CoverFlowElem", "Cover Flow", {}},
         {"DataGridElem", "Data Grid", {}},
@@ -32,7 +36,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"IconElem", "Icon", {}},
         {"ImageElem", "Image", {}},
         {"InputElem", "Input Box", decodeElement<InputElem>},
-        {"LineElem", "Line", {}},
+        {"LineElem", "Line", decodeElement<LineElem>},
         {"LinkBarElem", "Link Bar", {}},
         {"LinkElem", "A Link", decodeElement<LinkElem>},
         {"LoremIpsumElem", "Lorem Ipsum", decodeElement<LoremIpsumElem>},
@@ -43,10 +47,10 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"PageLinkAreaElem", "Page Link", {}},
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
         {"PickerElem", "Picker", {}},
-        {"RadioButtonElem", "Radio Button", {}},
+        {"RadioButtonElem", "Radio Button", decodeElement<RadioButtonElem>},
         {"RedXElem", "Red X", {}},
         {"ScratchOutElem", "Scratch Out", {}},
-        {"ScrollBarElem", "Scroll Bar", {}},
+        {"ScrollBarElem", "Scroll Bar", decodeElement<ScrollBarElem>},
         {"SegmentedControlElem", "Segmented Control", {}},
         {"SliderElem", "Slider", {}},
         {"SmallTitleElem", "Small Title", {}},

@@ -271,10 +271,12 @@ TEST_F(DragToCreateTest, HoldsDragsBackOntoThePaletteAndCancelsCreateNothing) {
     runFor(1);
     EXPECT_EQ(button->ghostView->superview(), nullptr);
 
-    // Dragged over the palette only.
-    dragTo({960, 300});
+    // Dragged over the palette only, level with the button: an upward or downward drag would
+    // scroll the column once it is taller than the palette.
+    const ui::Point overPalette{960, onButton().y};
+    dragTo(overPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DraggingOverPalette);
-    touches().up(0, {960, 300});
+    touches().up(0, overPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DroppedOnPalette);
     runFor(1);
 
