@@ -64,6 +64,9 @@ class ElementRows {
                            const std::string& placeholder, std::weak_ptr<ui::TextField>* fontTextField,
                            bool textArea);
 
+    // The popover's width and height fields show the element's size again, rounded.
+    static void showSizeInPopover(const Element& element);
+
     // Pages of the project being edited (0 without one).
     static int pageCount(const Element& element);
 };

@@ -24,7 +24,6 @@ namespace wm {
 namespace {
 
 std::string shownNumber(float v) { return ui::stringWithFormat("%0.0f", v); }
-std::string shownRounded(float v) { return shownNumber(std::round(v)); }
 
 }  // namespace
 
@@ -134,7 +133,7 @@ void LineElem::switchChanged(ui::Switch& control) {
         if (popover->widthTextField) shade(*popover->widthTextField, open && !isRotated);
         if (popover->heightTextField) shade(*popover->heightTextField, open && isRotated);
     }
-    showSizeInPopover();
+    ElementRows::showSizeInPopover(*this);
     resize();
     endResizing();
 }
@@ -146,19 +145,12 @@ void LineElem::setCrossSize(float crossSize) {
         size.height = crossSize;
 }
 
-void LineElem::showSizeInPopover() const {
-    auto popover = popCont.lock();
-    if (!popover) return;
-    if (popover->widthTextField) popover->widthTextField->setText(shownRounded(size.width));
-    if (popover->heightTextField) popover->heightTextField->setText(shownRounded(size.height));
-}
-
 void LineElem::thicknessSliderChanged(ui::Slider& slider) {
     startResizing();
     thickness = slider.value();
     if (auto field = sizeTextField.lock()) field->setText(shownNumber(thickness));
     setCrossSize(thickness);
-    showSizeInPopover();
+    ElementRows::showSizeInPopover(*this);
     resize();
     endResizing();
 }
@@ -169,6 +161,8 @@ void LineElem::textFieldDidEndEditing(ui::TextField& field) {
         // Unbounded above, as typed; a negative thickness would turn the element inside out.
         thickness = std::max(typedNumber(field.text()), 0.0f);
         setCrossSize(thickness);
+        // The size fields would otherwise go on showing the old cross size.
+        ElementRows::showSizeInPopover(*this);
         resize();
     }
     if (field.isFirstResponder()) field.resignFirstResponder();

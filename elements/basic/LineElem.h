@@ -51,7 +51,6 @@ class LineElem : public Element {
     // The marker views of the two ends shown and in front, the others hidden.
     void showOnlyEndMarkers();
     void setCrossSize(float crossSize);
-    void showSizeInPopover() const;
 };
 
 }  // namespace wm

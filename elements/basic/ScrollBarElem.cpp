@@ -138,6 +138,8 @@ void ScrollBarElem::switchChanged(ui::Switch& control) {
     if (mainViewController && mainViewController->historyMgr)
         mainViewController->historyMgr->logRotateAction(self, isRotated);
     doRotate();
+    // The size fields would otherwise go on showing the sides before the turn.
+    ElementRows::showSizeInPopover(*this);
     resize();
 }
 

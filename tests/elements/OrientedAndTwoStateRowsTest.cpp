@@ -225,11 +225,14 @@ TEST_F(OrientedAndTwoStateRowsTest, ThicknessEditsSetTheCrossSizeAndLeaveNoUndoE
     struct Typed {
         const char* text;
         float thickness;
-    } typed[] = {{"20", 20}, {"75", 75}, {"0", 0}, {"thick", 0}, {"-5", 0}};
+        const char* widthField;
+    } typed[] = {{"20", 20, "20"}, {"75", 75, "75"}, {"0", 0, "0"}, {"thick", 0, "0"}, {"-5", 0, "0"}};
     for (const auto& t : typed) {
         typeThickness(*line, t.text);
         EXPECT_FLOAT_EQ(line->thickness, t.thickness) << t.text;
         EXPECT_EQ(line->size, (ui::Size{t.thickness, 600})) << t.text;
+        EXPECT_EQ(pop().widthTextField->text(), t.widthField) << t.text;
+        EXPECT_EQ(line->lineLine->frame().size.width, t.thickness) << t.text;
     }
     EXPECT_EQ(entries(), 1u) << "only the switch";
     // A thickness beyond the slider's range stands; the slider shows its end.
@@ -245,6 +248,8 @@ TEST_F(OrientedAndTwoStateRowsTest, TurningAScrollBarSwapsItsSidesAndUndoesInOne
     EXPECT_TRUE(bar->isRotated);
     EXPECT_EQ(bar->size, (ui::Size{26, 100}));
     EXPECT_EQ(bar->scrollBarInnerArea->frame(), (ui::Rect{17, 17, 16, 30}));
+    EXPECT_EQ(pop().widthTextField->text(), "26");
+    EXPECT_EQ(pop().heightTextField->text(), "100");
     EXPECT_EQ(entries(), 1u);
     undo();
     EXPECT_FALSE(bar->isRotated);
