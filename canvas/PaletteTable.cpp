@@ -9,19 +9,23 @@
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/CalendarElem.h"
 #include "elements/basic/ChartElem.h"
+#include "elements/basic/CheckBoxElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/CoverFlowElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/GeoShapesElem.h"
 #include "elements/basic/InputElem.h"
+#include "elements/basic/LineElem.h"
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/MapElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/RadioButtonElem.h"
 #include "elements/basic/RedXElem.h"
 #include "elements/basic/ScratchOutElem.h"
+#include "elements/basic/ScrollBarElem.h"
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
@@ -56,8 +60,8 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::Image, "pal_obj_image.png", 77, {}},
         {K::VideoPlayer, "pal_obj_videoplayer.png", 60, make<VideoPlayerElem>},
         {K::NavBar, "pal_obj_navbar.png", 30, {}},
-        {K::ScrollBar, "pal_obj_scrollbar.png", 45, {}},
-        {K::Line, "pal_obj_line.png", 30, {}},
+        {K::ScrollBar, "pal_obj_scrollbar.png", 45, make<ScrollBarElem>},
+        {K::Line, "pal_obj_line.png", 30, make<LineElem>},
         {K::BreadCrumbs, "pal_object_cookiecrumbs.png", 30, make<BreadCrumbsElem>},
         {K::LinkBar, "pal_object_linkbar.png", 30, make<LinkBarElem>},
         {K::BigTitle, "pal_obj_bigtitle.png", 30, make<BigTitleElem>},
@@ -69,8 +73,8 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::Button, "pal_obj_button.png", 31, make<ButtonElem>},
         {K::Dropdown, "pal_obj_select.png", 30, make<DropdownElem>},
         {K::Link, "pal_object_link.png", 30, make<LinkElem>},
-        {K::RadioButton, "pal_obj_radio.png", 30, {}},
-        {K::CheckBox, "pal_obj_checkbox.png", 30, {}},
+        {K::RadioButton, "pal_obj_radio.png", 30, make<RadioButtonElem>},
+        {K::CheckBox, "pal_obj_checkbox.png", 30, make<CheckBoxElem>},
         {K::Calendar, "pal_obj_calendar.png", 80, make<CalendarElem>},
         {K::Chart, "pal_obj_chart.png", 50, make<ChartElem>},
         {K::Icon, "obj_icon.png", 40, {}},

@@ -41,6 +41,17 @@ void applyTextKind(ui::TextField& field, RowTextKind kind) {
     }
 }
 
+// The control's value changes go to change, typed as the control they come from.
+template <class C>
+void onValueChanged(C& control, ui::View& row, std::function<void(C&)> change) {
+    control.addTarget(
+        &row,
+        [change = std::move(change)](ui::Control& c, const ui::Event*) {
+            if (change) change(static_cast<C&>(c));
+        },
+        ui::ControlEventValueChanged);
+}
+
 }  // namespace
 
 std::shared_ptr<PropertyRow> PropertyRow::make(float h, const std::string& caption, float captionWidth) {
@@ -92,40 +103,44 @@ std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text, T
     return row;
 }
 
-std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
-                                                      float pxLabelX) {
-    auto row = make(kFontSizeHeight, "Font Size:", 100);
-    auto field = row->addField({98, 10, 45, 28}, kNumberTag, std::move(commit));
+std::shared_ptr<PropertyRow> PropertyRow::numberRow(const std::string& caption, ui::Rect fieldFrame,
+                                                    float value, float pxLabelX, float sliderMin,
+                                                    float sliderMax, float sliderValue, FieldCommit commit,
+                                                    SliderChange change) {
+    auto row = make(kFontSizeHeight, caption, 100);
+    auto field = row->addField(fieldFrame, kNumberTag, std::move(commit));
     field->keyboardType = ui::KeyboardType::NumberPad;
     field->autocorrectionType = ui::TextAutocorrectionType::No;
     field->autocapitalizationType = ui::TextAutocapitalizationType::None;
-    field->setText(ui::stringWithFormat("%0.0f", fontSize));
+    field->setText(ui::stringWithFormat("%0.0f", value));
     row->addSubview(rowLabel({pxLabelX, 12, 80, 21}, "px", ui::Font::boldSystemFont(17)));
     auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
-    slider->setMinimumValue(20);
-    slider->setMaximumValue(120);
-    slider->setValue(fontSize * 2);
-    slider->addTarget(
-        row.get(),
-        [change](ui::Control& s, const ui::Event*) {
-            if (change) change(static_cast<ui::Slider&>(s));
-        },
-        ui::ControlEventValueChanged);
+    slider->setMinimumValue(sliderMin);
+    slider->setMaximumValue(sliderMax);
+    slider->setValue(sliderValue);
+    onValueChanged(*slider, *row, std::move(change));
     row->addSubview(slider);
     return row;
 }
 
-std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, bool on, SwitchChange change,
-                                                    float captionWidth, float switchX) {
-    auto row = make(kTextHeight, caption, captionWidth);
+std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
+                                                      float pxLabelX) {
+    return numberRow("Font Size:", {98, 10, 45, 28}, fontSize, pxLabelX, 20, 120, fontSize * 2,
+                     std::move(commit), std::move(change));
+}
+
+std::shared_ptr<PropertyRow> PropertyRow::thicknessRow(float thickness, FieldCommit commit,
+                                                       SliderChange change) {
+    return numberRow("Thickness:", {103, 10, 37, 28}, thickness, 145, 1, 50, thickness, std::move(commit),
+                     std::move(change));
+}
+
+std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, float captionWidth,
+                                                    float switchX, bool on, SwitchChange change) {
+    auto row = make(kSwitchHeight, caption, captionWidth);
     auto control = std::make_shared<ui::Switch>(ui::Rect{switchX, 10, 50, 28});
     control->setOn(on);
-    control->addTarget(
-        row.get(),
-        [change](ui::Control& s, const ui::Event*) {
-            if (change) change(static_cast<ui::Switch&>(s));
-        },
-        ui::ControlEventValueChanged);
+    onValueChanged(*control, *row, std::move(change));
     row->addSubview(control);
     return row;
 }
@@ -161,12 +176,7 @@ std::shared_ptr<PropertyRow> PropertyRow::linkRow(int linkPage, int pageCount, S
     slider->setMinimumValue(0);
     slider->setMaximumValue(static_cast<float>(pageCount));
     slider->setValue(static_cast<float>(linkPage));
-    slider->addTarget(
-        row.get(),
-        [change](ui::Control& s, const ui::Event*) {
-            if (change) change(static_cast<ui::Slider&>(s));
-        },
-        ui::ControlEventValueChanged);
+    onValueChanged(*slider, *row, std::move(change));
     row->addSubview(slider);
     row->addSubview(rowLabel({10, 36, 280, 21}, "* Page links update when you move/delete pages.",
                              ui::Font::systemFont(12)));

@@ -33,6 +33,7 @@ class PropertyRow : public ui::View {
     static constexpr float kTextViewHeight = 88;
     static constexpr float kFontSizeHeight = 44;
     static constexpr float kLinkHeight = 64;
+    static constexpr float kSwitchHeight = 44;
 
     using FieldCommit = std::function<void(ui::TextField&)>;
     using SliderChange = std::function<void(ui::Slider&)>;
@@ -58,9 +59,12 @@ class PropertyRow : public ui::View {
     // the size.
     static std::shared_ptr<PropertyRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
                                                     float pxLabelX = 145);
-    // A caption and a switch (28 high, 50 wide at switchX), 44 high.
-    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, bool on, SwitchChange change,
-                                                  float captionWidth = 120, float switchX = 100);
+    // "Thickness:" with the number field (tag 100), "px" and the slider over 1..50 at the thickness.
+    static std::shared_ptr<PropertyRow> thicknessRow(float thickness, FieldCommit commit,
+                                                     SliderChange change);
+    // A caption and a switch at switchX showing on.
+    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, float captionWidth,
+                                                  float switchX, bool on, SwitchChange change);
     // A caption (60 wide) and one 35-point picture button per picture, from x 90 every 40
     // points, tagged by their place; a tap hands the tag over.
     static std::shared_ptr<PropertyRow> pictureButtonsRow(const std::string& caption,
@@ -83,6 +87,11 @@ class PropertyRow : public ui::View {
 
   private:
     std::shared_ptr<ui::TextField> addField(ui::Rect frame, int tag, FieldCommit commit);
+    // A number field (tag 100) showing "%0.0f" of value, "px" at pxLabelX and a slider.
+    static std::shared_ptr<PropertyRow> numberRow(const std::string& caption, ui::Rect fieldFrame,
+                                                  float value, float pxLabelX, float sliderMin,
+                                                  float sliderMax, float sliderValue, FieldCommit commit,
+                                                  SliderChange change);
 };
 
 }  // namespace wm

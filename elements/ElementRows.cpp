@@ -133,6 +133,14 @@ void ElementRows::addBoxRows(Element& element, ElementPropertiesViewController& 
     offerColorAreas(popover, textArea, true, true);
 }
 
+void ElementRows::showSizeInPopover(const Element& element) {
+    auto popover = element.popCont.lock();
+    if (!popover) return;
+    const auto shown = [](float v) { return ui::stringWithFormat("%0.0f", std::round(v)); };
+    if (popover->widthTextField) popover->widthTextField->setText(shown(element.size.width));
+    if (popover->heightTextField) popover->heightTextField->setText(shown(element.size.height));
+}
+
 int ElementRows::pageCount(const Element& element) {
     const auto* vc = element.mainViewController;
     if (!vc || !vc->dataMgr || !vc->dataMgr->currentProject) return 0;

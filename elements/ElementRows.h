@@ -10,6 +10,7 @@
 
 namespace ui {
 class Slider;
+class Switch;
 class TextField;
 class TextView;
 }  // namespace ui
@@ -25,11 +26,22 @@ class ElementRows {
                                                 RowTextKind kind = RowTextKind::Plain);
     // "Text:" over several lines. Typing shows in the element's piece at once; the end of editing
     // commits the text, logged before and after.
-    static std::shared_ptr<PropertyRow> textViewRow(Element& element, const std::shared_ptr<ui::TextView>& piece);
+    static std::shared_ptr<PropertyRow> textViewRow(Element& element,
+                                                    const std::shared_ptr<ui::TextView>& piece);
     // The font field is handed back in fontTextField (a link; the row owns the field).
     static std::shared_ptr<PropertyRow> fontSizeRow(Element& element,
                                                     std::weak_ptr<ui::TextField>& fontTextField,
                                                     float pxLabelX = 145);
+    // A switch showing on; its changes go to the element's handler, and to nothing once the
+    // element went.
+    template <class E>
+    static std::shared_ptr<PropertyRow> switchRow(E& element, const std::string& caption, float switchX,
+                                                  bool on, void (E::*handler)(ui::Switch&)) {
+        const std::weak_ptr<Element> weak = element.weak_from_this();
+        return PropertyRow::switchRow(caption, 100, switchX, on, [weak, handler](ui::Switch& s) {
+            if (auto e = weak.lock()) (static_cast<E&>(*e).*handler)(s);
+        });
+    }
     // Also points the element's linkTextField at the row's value label.
     static std::shared_ptr<PropertyRow> linkRow(Element& element);
 
@@ -51,6 +63,9 @@ class ElementRows {
     static void addBoxRows(Element& element, ElementPropertiesViewController& popover,
                            const std::string& placeholder, std::weak_ptr<ui::TextField>* fontTextField,
                            bool textArea);
+
+    // The popover's width and height fields show the element's size again, rounded.
+    static void showSizeInPopover(const Element& element);
 
     // Pages of the project being edited (0 without one).
     static int pageCount(const Element& element);

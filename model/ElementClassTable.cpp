@@ -8,19 +8,23 @@
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/CalendarElem.h"
 #include "elements/basic/ChartElem.h"
+#include "elements/basic/CheckBoxElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/CoverFlowElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/GeoShapesElem.h"
 #include "elements/basic/InputElem.h"
+#include "elements/basic/LineElem.h"
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/MapElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/RadioButtonElem.h"
 #include "elements/basic/RedXElem.h"
 #include "elements/basic/ScratchOutElem.h"
+#include "elements/basic/ScrollBarElem.h"
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
@@ -41,7 +45,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ButtonElem", "Button", decodeElement<ButtonElem>},
         {"CalendarElem", "Calendar", decodeElement<CalendarElem>},
         {"ChartElem", "Chart", decodeElement<ChartElem>},
-        {"CheckBoxElem", "Check Box", {}},
+        {"CheckBoxElem", "Check Box", decodeElement<CheckBoxElem>},
         {"ContainerElem", "Container", decodeElement<ContainerElem>},
         {"CoverFlowElem", "Cover Flow", decodeElement<CoverFlowElem>},
         {"DataGridElem", "Data Grid", {}},
@@ -50,7 +54,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"IconElem", "Icon", {}},
         {"ImageElem", "Image", {}},
         {"InputElem", "Input Box", decodeElement<InputElem>},
-        {"LineElem", "Line", {}},
+        {"LineElem", "Line", decodeElement<LineElem>},
         {"LinkBarElem", "Link Bar", decodeElement<LinkBarElem>},
         {"LinkElem", "A Link", decodeElement<LinkElem>},
         {"LoremIpsumElem", "Lorem Ipsum", decodeElement<LoremIpsumElem>},
@@ -61,10 +65,10 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"PageLinkAreaElem", "Page Link", decodeElement<PageLinkAreaElem>},
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
         {"PickerElem", "Picker", {}},
-        {"RadioButtonElem", "Radio Button", {}},
+        {"RadioButtonElem", "Radio Button", decodeElement<RadioButtonElem>},
         {"RedXElem", "Red X", decodeElement<RedXElem>},
         {"ScratchOutElem", "Scratch Out", decodeElement<ScratchOutElem>},
-        {"ScrollBarElem", "Scroll Bar", {}},
+        {"ScrollBarElem", "Scroll Bar", decodeElement<ScrollBarElem>},
         {"SegmentedControlElem", "Segmented Control", {}},
         {"SliderElem", "Slider", {}},
         {"SmallTitleElem", "Small Title", decodeElement<SmallTitleElem>},

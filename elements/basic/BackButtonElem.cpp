@@ -78,7 +78,7 @@ void BackButtonElem::setupPopoverView(ElementPropertiesViewController& popover) 
     popover.rowViews.push_back(ElementRows::textRow(*this, "Text"));
     popover.rowViews.push_back(ElementRows::fontSizeRow(*this, fontTextField));
     popover.rowViews.push_back(
-        PropertyRow::switchRow("Flip:", isOn, [weak = weak_from_this()](ui::Switch& s) {
+        PropertyRow::switchRow("Flip:", 120, 100, isOn, [weak = weak_from_this()](ui::Switch& s) {
             if (auto self = std::static_pointer_cast<BackButtonElem>(weak.lock())) self->switchChanged(s);
         }));
     popover.rowViews.push_back(ElementRows::linkRow(*this));

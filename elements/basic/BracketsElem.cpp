@@ -28,12 +28,10 @@ void BracketsElem::resize() {
 }
 
 void BracketsElem::addOwnRows(ElementPropertiesViewController& popover) {
-    popover.rowViews.push_back(PropertyRow::switchRow(
-        "Flip:", isRotated,
-        [weak = weak_from_this()](ui::Switch& s) {
+    popover.rowViews.push_back(
+        PropertyRow::switchRow("Flip:", 100, 110, isRotated, [weak = weak_from_this()](ui::Switch& s) {
             if (auto self = std::static_pointer_cast<BracketsElem>(weak.lock())) self->switchChanged(s);
-        },
-        100, 110));
+        }));
 }
 
 void BracketsElem::switchChanged(ui::Switch& control) {

@@ -271,8 +271,8 @@ TEST_F(DragToCreateTest, HoldsDragsBackOntoThePaletteAndCancelsCreateNothing) {
     runFor(1);
     EXPECT_EQ(button->ghostView->superview(), nullptr);
 
-    // Dragged over the palette only.
-    // Sideways, since the palette's column scrolls: a drag along it would scroll instead.
+    // Dragged over the palette only, level with the button: an upward or downward drag would
+    // scroll the column once it is taller than the palette.
     const ui::Point overPalette{960, onButton().y};
     dragTo(overPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DraggingOverPalette);

@@ -1,0 +1,12 @@
+#include "elements/basic/CheckBoxElem.h"
+
+namespace wm {
+
+namespace {
+const TwoStateElem::Look kCheckBoxLook{"Check Box", "pal_obj_checkbox.png", "obj_checkbox_on.png",
+                                       "obj_checkbox_off.png", "Check Box Text"};
+}  // namespace
+
+CheckBoxElem::CheckBoxElem() : TwoStateElem(kCheckBoxLook) {}
+
+}  // namespace wm

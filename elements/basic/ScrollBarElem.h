@@ -1,0 +1,59 @@
+#pragma once
+// A scroll bar, horizontal or (isRotated) vertical: a white track in four border lines, and a
+// thumb, a grey area in four lines of its own, over the first 30 % of the track. The background
+// colour tints the thumb, the border colour all eight lines; the track is never tinted.
+
+#include <array>
+#include <memory>
+
+#include "canvas/TintedUIImageView.h"
+#include "model/Element.h"
+
+namespace ui {
+class ImageView;
+class Switch;
+}  // namespace ui
+
+namespace wm {
+
+class ScrollBarElem : public Element {
+  public:
+    ScrollBarElem();
+
+    std::shared_ptr<TintedUIImageView> scrollBarTopOuterLine;
+    std::shared_ptr<TintedUIImageView> scrollBarRightOuterLine;
+    std::shared_ptr<TintedUIImageView> scrollBarBottomOuterLine;
+    std::shared_ptr<TintedUIImageView> scrollBarLeftOuterLine;
+    std::shared_ptr<ui::ImageView> scrollBarOuterArea;
+    std::shared_ptr<TintedUIImageView> scrollBarTopInnerLine;
+    std::shared_ptr<TintedUIImageView> scrollBarRightInnerLine;
+    std::shared_ptr<TintedUIImageView> scrollBarBottomInnerLine;
+    std::shared_ptr<TintedUIImageView> scrollBarLeftInnerLine;
+    std::shared_ptr<TintedUIImageView> scrollBarInnerArea;
+
+    ui::Size getButtonSize() const override { return {80, 45}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    void startResizing() override;
+    void endResizing() override;
+    void doRotate() override;
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    // "Vertical:": one undo entry, recorded after the change.
+    void switchChanged(ui::Switch& control);
+
+    std::string className() const override { return "ScrollBarElem"; }
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ScrollBarElem>(); }
+
+  private:
+    // The eight lines in the order they take their colour: top, bottom, left, right of the
+    // track, then of the thumb.
+    std::array<TintedUIImageView*, 8> lines() const;
+    void layoutThumb();
+};
+
+}  // namespace wm
