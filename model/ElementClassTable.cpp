@@ -7,8 +7,11 @@
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/SegmentedControlElem.h"
 #include "elements/basic/StickyNoteElem.h"
+#include "elements/basic/TabBarElem.h"
 #include "elements/basic/TextAreaElem.h"
+#include "elements/basic/iPadTabBarElem.h"
 
 namespace wm {
 
@@ -47,12 +50,12 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"RedXElem", "Red X", {}},
         {"ScratchOutElem", "Scratch Out", {}},
         {"ScrollBarElem", "Scroll Bar", {}},
-        {"SegmentedControlElem", "Segmented Control", {}},
+        {"SegmentedControlElem", "Segmented Control", decodeElement<SegmentedControlElem>},
         {"SliderElem", "Slider", {}},
         {"SmallTitleElem", "Small Title", {}},
         {"SplitViewControllerElem", "Split View Controller", {}},
         {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
-        {"TabBarElem", "Tab Bar", {}},
+        {"TabBarElem", "Tab Bar", decodeElement<TabBarElem>},
         {"TabPanelElem", "Tab Panel", {}},
         {"TableViewElem", "List View", {}},
         {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
@@ -62,7 +65,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"iPadFrameElem", "iPad", {}},
         {"iPadKeyboardElem", "iPad Keyboard", {}},
         {"iPadPopoverElem", "Pop Over", {}},
-        {"iPadTabBarElem", "Tab Bar", {}},
+        {"iPadTabBarElem", "Tab Bar", decodeElement<iPadTabBarElem>},
         {"iPhoneFrameElem", "iPhone", {}},
         {"iPhoneKeyboardElem", "iPhone Keyboard", {}},
     };

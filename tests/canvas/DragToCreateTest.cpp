@@ -271,10 +271,12 @@ TEST_F(DragToCreateTest, HoldsDragsBackOntoThePaletteAndCancelsCreateNothing) {
     runFor(1);
     EXPECT_EQ(button->ghostView->superview(), nullptr);
 
-    // Dragged over the palette only.
-    dragTo({960, 300});
+    // Dragged across the palette only (a drag down a column that is taller than the palette
+    // scrolls it instead).
+    const ui::Point onPalette{960, onButton().y};
+    dragTo(onPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DraggingOverPalette);
-    touches().up(0, {960, 300});
+    touches().up(0, onPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DroppedOnPalette);
     runFor(1);
 
