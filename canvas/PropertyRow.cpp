@@ -162,8 +162,8 @@ std::shared_ptr<ui::Slider> rowSlider(const PropertyRow& row, float minimum, flo
 
 }  // namespace
 
-std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, float captionWidth, float switchX,
-                                                    bool on, SwitchChange change) {
+std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, float captionWidth,
+                                                    float switchX, bool on, SwitchChange change) {
     auto row = make(kSwitchHeight, caption, captionWidth);
     auto control = std::make_shared<ui::Switch>(ui::Rect{switchX, 10, 50, 28});
     control->setOn(on);
@@ -173,7 +173,8 @@ std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, 
 }
 
 std::shared_ptr<PropertyRow> PropertyRow::indexRow(const std::string& caption, float captionWidth,
-                                                   const std::string& shown, float value, SliderChange change) {
+                                                   const std::string& shown, float value,
+                                                   SliderChange change) {
     auto row = make(kIndexHeight, caption, captionWidth);
     row->addSubview(rowLabel({55, 12, 100, 21}, shown, ui::Font::systemFont(17)));
     row->addSubview(rowSlider(*row, 0, 99, value, std::move(change)));

@@ -62,8 +62,8 @@ class PropertyRow : public ui::View {
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
     // The caption with an on/off switch at switchX.
-    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, float captionWidth, float switchX,
-                                                  bool on, SwitchChange change);
+    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, float captionWidth,
+                                                  float switchX, bool on, SwitchChange change);
     // The caption, a value label naming the chosen item and a slider over 0..99 at value.
     static std::shared_ptr<PropertyRow> indexRow(const std::string& caption, float captionWidth,
                                                  const std::string& shown, float value, SliderChange change);

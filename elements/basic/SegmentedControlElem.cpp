@@ -105,8 +105,8 @@ void SegmentedControlElem::resize() {
 }
 
 void SegmentedControlElem::startResizing() {
-    for (const auto& piece : {segmentedControlSelectedArea, segmentedControlTopLine, segmentedControlBottomLine,
-                              segmentedControlRightLine})
+    for (const auto& piece : {segmentedControlSelectedArea, segmentedControlTopLine,
+                              segmentedControlBottomLine, segmentedControlRightLine})
         if (piece) piece->removeOverlayLayer();
     removeOverlays(segmentedControlDividerLines);
 }

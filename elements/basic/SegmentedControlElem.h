@@ -26,7 +26,7 @@ class SegmentedControlElem : public Element {
     std::shared_ptr<TintedUIImageView> segmentedControlRightLine;
     std::shared_ptr<TintedUIImageView> segmentedControlBottomLine;
     std::shared_ptr<TintedUIImageView> segmentedControlLeftLine;  // never built: divider 0 is the edge
-    std::shared_ptr<ui::ImageView> segmentedControlArea;         // never tinted
+    std::shared_ptr<ui::ImageView> segmentedControlArea;          // never tinted
     std::shared_ptr<TintedUIImageView> segmentedControlSelectedArea;
     std::vector<std::shared_ptr<ui::Label>> segmentedControlLabels;                // one per item
     std::vector<std::shared_ptr<TintedUIImageView>> segmentedControlDividerLines;  // one per item
@@ -49,7 +49,9 @@ class SegmentedControlElem : public Element {
     std::string className() const override { return "SegmentedControlElem"; }
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<SegmentedControlElem>(); }
+    std::shared_ptr<Element> makeOfSameClass() const override {
+        return std::make_shared<SegmentedControlElem>();
+    }
 
   private:
     ui::Rect selectedAreaFrame() const;

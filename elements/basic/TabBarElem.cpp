@@ -59,13 +59,14 @@ void TabBarElem::resize() {
         const float tab = w / static_cast<float>(tabBarLabels.size());
         const auto items = commaListItems(text);
         for (std::size_t i = 0; i < tabBarLabels.size(); ++i) {
-            framePiece(tabBarLabels[i],
-                       {tl.x + 12 + static_cast<float>(i) * tab, tl.y + 12 + h / 2, tab + br.x - tl.x, h / 2});
+            framePiece(tabBarLabels[i], {tl.x + 12 + static_cast<float>(i) * tab, tl.y + 12 + h / 2,
+                                         tab + br.x - tl.x, h / 2});
             if (tabBarLabels[i]) styleItemLabel(*tabBarLabels[i], itemAt(items, i), *this);
         }
         const float iconY = tabbar::iconY(*this);
         for (std::size_t i = 0; i < tabBarIcons.size(); ++i)
-            framePiece(tabBarIcons[i], {tl.x + 12 + static_cast<float>(i) * tab + tab / 2 - 10, iconY, 20, 20});
+            framePiece(tabBarIcons[i],
+                       {tl.x + 12 + static_cast<float>(i) * tab + tab / 2 - 10, iconY, 20, 20});
     }
     doOnOff();
 }

@@ -29,10 +29,10 @@ class TabBarElem : public Element {
     std::shared_ptr<TintedUIImageView> tabBarBottomLine;
     std::shared_ptr<TintedUIImageView> tabBarLeftLine;
     std::shared_ptr<TintedUIImageView> tabBarArea;
-    std::shared_ptr<ui::ImageView> tabBarSelectedArea;  // never tinted
-    std::vector<std::shared_ptr<ui::Label>> tabBarLabels;  // one per item, in item order
+    std::shared_ptr<ui::ImageView> tabBarSelectedArea;                   // never tinted
+    std::vector<std::shared_ptr<ui::Label>> tabBarLabels;                // one per item, in item order
     std::vector<std::shared_ptr<TintedUIImageView>> tabBarDividerLines;  // this bar draws none
-    std::vector<std::shared_ptr<ui::ImageView>> tabBarIcons;  // one per item, never tinted
+    std::vector<std::shared_ptr<ui::ImageView>> tabBarIcons;             // one per item, never tinted
     std::weak_ptr<ui::Label> activeTab;  // the index row's value label while the popover shows
     std::weak_ptr<ui::TextField> fontTextField;
 

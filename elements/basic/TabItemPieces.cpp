@@ -164,12 +164,12 @@ void addItemRows(Element& element, ElementPropertiesViewController& popover, con
     rows.push_back(ElementRows::textRow(element, spec.placeholder, RowTextKind::CommaList));
     if (spec.fontTextField) rows.push_back(ElementRows::fontSizeRow(element, *spec.fontTextField));
     // A negative index is past the end too; with no labels there is no end to be past.
-    const bool pastTheEnd = element.activeTabIndex < 0 || static_cast<std::size_t>(element.activeTabIndex) >= n;
+    const bool pastTheEnd =
+        element.activeTabIndex < 0 || static_cast<std::size_t>(element.activeTabIndex) >= n;
     if (n > 0 && pastTheEnd) element.activeTabIndex = 0;
     const std::string shown = spec.labels ? itemTitle(*spec.labels, element.activeTabIndex) : "";
-    auto indexRow = PropertyRow::indexRow("Tab:", 50, shown,
-                                          ElementRows::indexSliderValue(element.activeTabIndex, n),
-                                          spec.indexChange);
+    auto indexRow = PropertyRow::indexRow(
+        "Tab:", 50, shown, ElementRows::indexSliderValue(element.activeTabIndex, n), spec.indexChange);
     if (spec.activeTab) *spec.activeTab = indexRow->valueLabel();
     rows.push_back(indexRow);
     if (!spec.switchCaption.empty())

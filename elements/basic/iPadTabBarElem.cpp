@@ -1,8 +1,8 @@
 #include "elements/basic/iPadTabBarElem.h"
 
 #include "canvas/ElementView.h"
-#include "elements/ElementKit.h"
 #include "elements/BoxPieces.h"
+#include "elements/ElementKit.h"
 #include "elements/TextPieces.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
@@ -24,8 +24,9 @@ iPadTabBarElem::iPadTabBarElem() {
 }
 
 TabBarPieceRefs iPadTabBarElem::pieces() {
-    return {iPadTabBarTopLine,      iPadTabBarRightLine, iPadTabBarBottomLine,   iPadTabBarLeftLine, iPadTabBarArea,
-            iPadTabBarSelectedArea, iPadTabBarLabels,    iPadTabBarDividerLines, iPadTabBarIcons};
+    return {iPadTabBarTopLine,  iPadTabBarRightLine,    iPadTabBarBottomLine,
+            iPadTabBarLeftLine, iPadTabBarArea,         iPadTabBarSelectedArea,
+            iPadTabBarLabels,   iPadTabBarDividerLines, iPadTabBarIcons};
 }
 
 void iPadTabBarElem::constructView() {

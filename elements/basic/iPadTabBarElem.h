@@ -29,10 +29,10 @@ class iPadTabBarElem : public Element {
     std::shared_ptr<TintedUIImageView> iPadTabBarBottomLine;
     std::shared_ptr<TintedUIImageView> iPadTabBarLeftLine;
     std::shared_ptr<TintedUIImageView> iPadTabBarArea;
-    std::shared_ptr<ui::ImageView> iPadTabBarSelectedArea;  // never tinted
-    std::vector<std::shared_ptr<ui::Label>> iPadTabBarLabels;  // one per item, in item order
+    std::shared_ptr<ui::ImageView> iPadTabBarSelectedArea;                   // never tinted
+    std::vector<std::shared_ptr<ui::Label>> iPadTabBarLabels;                // one per item, in item order
     std::vector<std::shared_ptr<TintedUIImageView>> iPadTabBarDividerLines;  // one more than the items
-    std::vector<std::shared_ptr<ui::ImageView>> iPadTabBarIcons;  // one per item, never tinted
+    std::vector<std::shared_ptr<ui::ImageView>> iPadTabBarIcons;             // one per item, never tinted
     std::weak_ptr<ui::Label> activeTab;  // the index row's value label while the popover shows
     std::weak_ptr<ui::TextField> fontTextField;
 

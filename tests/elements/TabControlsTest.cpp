@@ -30,18 +30,20 @@ using ui::Rect;
 // Thirds of a tab are not exact in single precision.
 void expectFrame(const ui::View& piece, Rect want, const std::string& what) {
     const Rect got = piece.frame();
-    const bool near = std::abs(got.origin.x - want.origin.x) < 0.01f && std::abs(got.origin.y - want.origin.y) < 0.01f &&
+    const bool near = std::abs(got.origin.x - want.origin.x) < 0.01f &&
+                      std::abs(got.origin.y - want.origin.y) < 0.01f &&
                       std::abs(got.size.width - want.size.width) < 0.01f &&
                       std::abs(got.size.height - want.size.height) < 0.01f;
-    EXPECT_TRUE(near) << what << ": (" << got.origin.x << ", " << got.origin.y << ", " << got.size.width << ", "
-                      << got.size.height << "), want (" << want.origin.x << ", " << want.origin.y << ", "
-                      << want.size.width << ", " << want.size.height << ")";
+    EXPECT_TRUE(near) << what << ": (" << got.origin.x << ", " << got.origin.y << ", " << got.size.width
+                      << ", " << got.size.height << "), want (" << want.origin.x << ", " << want.origin.y
+                      << ", " << want.size.width << ", " << want.size.height << ")";
 }
 
 template <class Pieces>
 void expectFrames(const Pieces& pieces, const std::vector<Rect>& want, const std::string& what) {
     ASSERT_EQ(pieces.size(), want.size()) << what;
-    for (std::size_t i = 0; i < want.size(); ++i) expectFrame(*pieces[i], want[i], what + " " + std::to_string(i));
+    for (std::size_t i = 0; i < want.size(); ++i)
+        expectFrame(*pieces[i], want[i], what + " " + std::to_string(i));
 }
 
 struct Snap {
@@ -158,9 +160,9 @@ TEST(TabControlsTest, BorderLinesOfBothBarsUnderEachSnap) {
                                                          phone->tabBarRightLine, phone->tabBarBottomLine,
                                                          phone->tabBarLeftLine};
         auto tablet = built<iPadTabBarElem>(r.snap);
-        const std::shared_ptr<ui::View> tabletPieces[] = {tablet->iPadTabBarArea, tablet->iPadTabBarTopLine,
-                                                          tablet->iPadTabBarRightLine, tablet->iPadTabBarBottomLine,
-                                                          tablet->iPadTabBarLeftLine};
+        const std::shared_ptr<ui::View> tabletPieces[] = {
+            tablet->iPadTabBarArea, tablet->iPadTabBarTopLine, tablet->iPadTabBarRightLine,
+            tablet->iPadTabBarBottomLine, tablet->iPadTabBarLeftLine};
         for (int i = 0; i < 5; ++i) {
             expectFrame(*phonePieces[i], r.phone[i], "phone " + std::to_string(i));
             expectFrame(*tabletPieces[i], r.tablet[i], "tablet " + std::to_string(i));
@@ -327,28 +329,39 @@ TEST(TabControlsTest, PhoneBarHeightsTextsAndIcons) {
 TEST(TabControlsTest, PiecesBackToFront) {
     using Views = std::vector<std::shared_ptr<ui::View>>;
     auto phone = built<TabBarElem>(kRest, {}, "A,B");
-    const Views wantPhone = {phone->tabBarArea,     phone->tabBarSelectedArea, phone->tabBarTopLine,
-                             phone->tabBarRightLine, phone->tabBarBottomLine,  phone->tabBarLeftLine,
-                             phone->tabBarLabels[0], phone->tabBarIcons[0],    phone->tabBarLabels[1],
+    const Views wantPhone = {phone->tabBarArea,      phone->tabBarSelectedArea, phone->tabBarTopLine,
+                             phone->tabBarRightLine, phone->tabBarBottomLine,   phone->tabBarLeftLine,
+                             phone->tabBarLabels[0], phone->tabBarIcons[0],     phone->tabBarLabels[1],
                              phone->tabBarIcons[1]};
     EXPECT_EQ(phone->elementView->subviews(), wantPhone);
 
     auto tablet = built<iPadTabBarElem>(kRest, {}, "A,B");
     const auto& d = tablet->iPadTabBarDividerLines;
     ASSERT_EQ(d.size(), 3u);
-    const Views wantTablet = {
-        tablet->iPadTabBarArea,      tablet->iPadTabBarSelectedArea, tablet->iPadTabBarTopLine,
-        tablet->iPadTabBarRightLine, tablet->iPadTabBarBottomLine,   tablet->iPadTabBarLeftLine,
-        tablet->iPadTabBarLabels[0], d[0],                           tablet->iPadTabBarIcons[0],
-        tablet->iPadTabBarLabels[1], d[1],                           tablet->iPadTabBarIcons[1],
-        d[2]};
+    const Views wantTablet = {tablet->iPadTabBarArea,
+                              tablet->iPadTabBarSelectedArea,
+                              tablet->iPadTabBarTopLine,
+                              tablet->iPadTabBarRightLine,
+                              tablet->iPadTabBarBottomLine,
+                              tablet->iPadTabBarLeftLine,
+                              tablet->iPadTabBarLabels[0],
+                              d[0],
+                              tablet->iPadTabBarIcons[0],
+                              tablet->iPadTabBarLabels[1],
+                              d[1],
+                              tablet->iPadTabBarIcons[1],
+                              d[2]};
     EXPECT_EQ(tablet->elementView->subviews(), wantTablet);
 
     auto seg = built<SegmentedControlElem>();
-    const Views wantSeg = {seg->segmentedControlArea,         seg->segmentedControlSelectedArea,
-                           seg->segmentedControlTopLine,      seg->segmentedControlRightLine,
-                           seg->segmentedControlBottomLine,   seg->segmentedControlLabels[0],
-                           seg->segmentedControlDividerLines[0], seg->segmentedControlLabels[1],
+    const Views wantSeg = {seg->segmentedControlArea,
+                           seg->segmentedControlSelectedArea,
+                           seg->segmentedControlTopLine,
+                           seg->segmentedControlRightLine,
+                           seg->segmentedControlBottomLine,
+                           seg->segmentedControlLabels[0],
+                           seg->segmentedControlDividerLines[0],
+                           seg->segmentedControlLabels[1],
                            seg->segmentedControlDividerLines[1]};
     EXPECT_EQ(seg->elementView->subviews(), wantSeg);
 
@@ -379,8 +392,8 @@ TEST(TabControlsTest, PiecesTakeTheirAreasColours) {
         e->resize();
     }
     EXPECT_EQ(phone->tabBarArea->overlayColor, c3);
-    for (const auto& line : {phone->tabBarTopLine, phone->tabBarRightLine, phone->tabBarBottomLine,
-                             phone->tabBarLeftLine})
+    for (const auto& line :
+         {phone->tabBarTopLine, phone->tabBarRightLine, phone->tabBarBottomLine, phone->tabBarLeftLine})
         EXPECT_EQ(line->overlayColor, c5);
     EXPECT_EQ(phone->tabBarLabels[2]->textColor(), c7);
     EXPECT_EQ(phone->tabBarLabels[2]->font().pointSize, 12);
@@ -392,8 +405,8 @@ TEST(TabControlsTest, PiecesTakeTheirAreasColours) {
     EXPECT_FALSE(std::dynamic_pointer_cast<TintedUIImageView>(
         std::static_pointer_cast<ui::View>(seg->segmentedControlArea)))
         << "the white area is never tinted";
-    for (const auto& line : {seg->segmentedControlTopLine, seg->segmentedControlRightLine,
-                             seg->segmentedControlBottomLine})
+    for (const auto& line :
+         {seg->segmentedControlTopLine, seg->segmentedControlRightLine, seg->segmentedControlBottomLine})
         EXPECT_EQ(line->overlayColor, c5);
     for (const auto& divider : seg->segmentedControlDividerLines) EXPECT_EQ(divider->overlayColor, c5);
     EXPECT_EQ(seg->segmentedControlLabels[1]->textColor(), c7);
@@ -433,9 +446,9 @@ TEST(TabControlsTest, LiveResizeTakesOverlaysOffAndPutsBackOnlyTheSetColours) {
         {"segmented",
          [] {
              auto e = built<SegmentedControlElem>();
-             TintedPieces p{{e->segmentedControlSelectedArea},
-                            {e->segmentedControlTopLine, e->segmentedControlRightLine,
-                             e->segmentedControlBottomLine}};
+             TintedPieces p{
+                 {e->segmentedControlSelectedArea},
+                 {e->segmentedControlTopLine, e->segmentedControlRightLine, e->segmentedControlBottomLine}};
              for (const auto& d : e->segmentedControlDividerLines) p.border.push_back(d);
              return std::pair<ElementPtr, TintedPieces>{e, p};
          }},
@@ -480,22 +493,32 @@ struct ClassCase {
 const ClassCase kClasses[] = {
     {"TabBarElem", [] { return std::make_shared<TabBarElem>(); }, "Tab Bar", {320, 50}, {80, 60}, 12,
      "Home,Blog,About", 3, true,
-     [](const Element& e) -> const auto& { return static_cast<const TabBarElem&>(e).tabBarLabels; },
-     [](const Element& e) { return static_cast<const TabBarElem&>(e).tabBarDividerLines.size(); },
-     [](const Element& e) { return static_cast<const TabBarElem&>(e).tabBarIcons; }},
-    {"iPadTabBarElem", [] { return std::make_shared<iPadTabBarElem>(); }, "Tab Bar", {768, 50}, {80, 60}, 12,
-     "Home,Blog,About", 3, true,
-     [](const Element& e) -> const auto& { return static_cast<const iPadTabBarElem&>(e).iPadTabBarLabels; },
-     [](const Element& e) { return static_cast<const iPadTabBarElem&>(e).iPadTabBarDividerLines.size(); },
-     [](const Element& e) { return static_cast<const iPadTabBarElem&>(e).iPadTabBarIcons; }},
-    {"SegmentedControlElem", [] { return std::make_shared<SegmentedControlElem>(); }, "Segmented Control",
-     {200, 44}, {80, 30}, 16, "Recent,All", 2, false,
-     [](const Element& e) -> const auto& {
-         return static_cast<const SegmentedControlElem&>(e).segmentedControlLabels;
-     },
-     [](const Element& e) { return static_cast<const SegmentedControlElem&>(e).segmentedControlDividerLines.size(); },
-     [](const Element&) { return std::vector<std::shared_ptr<ui::ImageView>>{}; }},
-};
+     [](const Element& e) -> const auto& {return static_cast<const TabBarElem&>(e).tabBarLabels;
+}  // namespace
+, [](const Element& e) { return static_cast<const TabBarElem&>(e).tabBarDividerLines.size(); },
+    [](const Element& e) { return static_cast<const TabBarElem&>(e).tabBarIcons; }
+}  // namespace wm
+, {"iPadTabBarElem", [] { return std::make_shared<iPadTabBarElem>(); }, "Tab Bar", {768, 50}, {80, 60}, 12,
+   "Home,Blog,About", 3, true,
+   [](const Element& e) -> const auto& {return static_cast<const iPadTabBarElem&>(e).iPadTabBarLabels;
+}
+, [](const Element& e) { return static_cast<const iPadTabBarElem&>(e).iPadTabBarDividerLines.size(); },
+    [](const Element& e) { return static_cast<const iPadTabBarElem&>(e).iPadTabBarIcons; }
+}
+, {"SegmentedControlElem", [] { return std::make_shared<SegmentedControlElem>(); }, "Segmented Control",
+   {200, 44}, {80, 30}, 16, "Recent,All", 2, false,
+   [](const Element& e) -> const auto& {
+                            return static_cast<const SegmentedControlElem&>(e).segmentedControlLabels;
+}
+,
+    [](const Element& e) {
+        return static_cast<const SegmentedControlElem&>(e).segmentedControlDividerLines.size();
+    },
+    [](const Element&) { return std::vector<std::shared_ptr<ui::ImageView>>{}; }
+}
+,
+}
+;
 
 TEST(TabControlsTest, DefaultsOfANewElement) {
     for (const auto& c : kClasses) {
