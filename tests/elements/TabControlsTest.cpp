@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -624,6 +625,24 @@ TEST(TabControlsTest, StoredUnderTheClassNameAndReadBackWithBaseFieldsOnly) {
     bar.constructView();
     EXPECT_EQ(titles(kClasses[0].labels(bar)), std::vector<std::string>{"Edited"});
     EXPECT_TRUE(static_cast<TabBarElem&>(bar).tabBarIcons[0]->hidden());
+}
+
+// A stored index far outside the items places the selected piece far off and draws as before.
+TEST(TabControlsTest, AStoredIndexFarOutsideTheItemsIsLaidOutAndDrawn) {
+    for (const auto& c : kClasses) {
+        for (std::int32_t index :
+             {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
+            SCOPED_TRACE(std::string(c.storedName) + " " + std::to_string(index));
+            auto e = c.make();
+            e->activeTabIndex = index;
+            e->constructView();
+            e->resize();
+            const auto picture = e->getPreviewImage();
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->size(), (ui::Size{e->size.width + 15, e->size.height + 15}));
+            EXPECT_EQ(e->activeTabIndex, index) << "the layout does not clamp it";
+        }
+    }
 }
 
 TEST(TabControlsTest, HooksOnAbsentPiecesDoNothing) {
