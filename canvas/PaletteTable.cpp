@@ -2,17 +2,27 @@
 
 #include <algorithm>
 
+#include "elements/basic/BackButtonElem.h"
+#include "elements/basic/BigTitleElem.h"
+#include "elements/basic/BreadCrumbsElem.h"
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/ContainerElem.h"
+#include "elements/basic/CoverFlowElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/InputElem.h"
+#include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/MapElem.h"
+#include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/SegmentedControlElem.h"
+#include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TabBarElem.h"
 #include "elements/basic/TextAreaElem.h"
+#include "elements/basic/ToolBarElem.h"
+#include "elements/basic/WebBrowserElem.h"
 #include "elements/basic/iPadTabBarElem.h"
 
 namespace wm {
@@ -34,7 +44,7 @@ constexpr float kBottomMargin = 35;
 const std::vector<PaletteEntry>& paletteEntries() {
     using K = ElementKind;
     static const std::vector<PaletteEntry> table = {
-        {K::WebBrowser, "pal_obj_browser.png", 53, {}},
+        {K::WebBrowser, "pal_obj_browser.png", 53, make<WebBrowserElem>},
         {K::TabPanel, "pal_obj_tabpanel.png", 50, {}},
         {K::DataGrid, "pal_obj_data_grid.png", 80, {}},
         {K::Container, "pal_obj_container.png", 50, make<ContainerElem>},
@@ -44,10 +54,10 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::NavBar, "pal_obj_navbar.png", 30, {}},
         {K::ScrollBar, "pal_obj_scrollbar.png", 45, {}},
         {K::Line, "pal_obj_line.png", 30, {}},
-        {K::BreadCrumbs, "pal_object_cookiecrumbs.png", 30, {}},
-        {K::LinkBar, "pal_object_linkbar.png", 30, {}},
-        {K::BigTitle, "pal_obj_bigtitle.png", 30, {}},
-        {K::SmallTitle, "pal_obj_smalltitle.png", 30, {}},
+        {K::BreadCrumbs, "pal_object_cookiecrumbs.png", 30, make<BreadCrumbsElem>},
+        {K::LinkBar, "pal_object_linkbar.png", 30, make<LinkBarElem>},
+        {K::BigTitle, "pal_obj_bigtitle.png", 30, make<BigTitleElem>},
+        {K::SmallTitle, "pal_obj_smalltitle.png", 30, make<SmallTitleElem>},
         {K::Paragraph, "pal_obj_paragraph.png", 30, make<ParagraphElem>},
         {K::LoremIpsum, "pal_object_loremipsum.png", 30, make<LoremIpsumElem>},
         {K::OrderedList, "pal_obj_ordered_list.png", 50, {}},
@@ -62,16 +72,16 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::Icon, "obj_icon.png", 40, {}},
         {K::iPhoneFrame, "pal_obj_iphone.png", 120, {}},
         {K::TabBar, "pal_obj_iphone_tabs.png", 60, make<TabBarElem>},
-        {K::ToolBar, "pal_obj_toolbar.png", 31, {}},
+        {K::ToolBar, "pal_obj_toolbar.png", 31, make<ToolBarElem>},
         {K::TableView, "pal_obj_listview.png", 50, {}},
-        {K::Map, "pal_obj_map.png", 77, {}},
-        {K::BackButton, "pal_obj_backbtn.png", 30, {}},
+        {K::Map, "pal_obj_map.png", 77, make<MapElem>},
+        {K::BackButton, "pal_obj_backbtn.png", 30, make<BackButtonElem>},
         {K::OnOffSwitch, "pal_obj_onoff.png", 30, {}},
         {K::SegmentedControl, "pal_obj_segmented.png", 30, make<SegmentedControlElem>},
         {K::Slider, "pal_obj_slider.png", 30, {}},
         {K::Picker, "pal_obj_picker.png", 50, {}},
         {K::iPhoneKeyboard, "pal_obj_iphone_kb.png", 40, {}},
-        {K::CoverFlow, "pal_obj_coverflow.png", 50, {}},
+        {K::CoverFlow, "pal_obj_coverflow.png", 50, make<CoverFlowElem>},
         {K::iPadFrame, "pal_obj_ipad.png", 65, {}},
         {K::SplitViewController, "pal_obj_splitview.png", 70, {}},
         {K::iPadTabBar, "pal_obj_ipad_tabs.png", 60, make<iPadTabBarElem>},
@@ -83,7 +93,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::Brackets, "pal_obj_brackets.png", 50, {}},
         {K::ScratchOut, "pal_obj_scratch.png", 50, {}},
         {K::RedX, "pal_obj_redx.png", 30, {}},
-        {K::PageLinkArea, "pal_obj_page_link.png", 50, {}},
+        {K::PageLinkArea, "pal_obj_page_link.png", 50, make<PageLinkAreaElem>},
     };
     return table;
 }

@@ -63,8 +63,9 @@ std::shared_ptr<ui::TextField> PropertyRow::addField(ui::Rect frame, int fieldTa
 }
 
 std::shared_ptr<PropertyRow> PropertyRow::textRow(const std::string& text, const std::string& placeholder,
-                                                  RowTextKind kind, FieldCommit commit) {
-    auto row = make(kTextHeight, "Text:", 50);
+                                                  RowTextKind kind, FieldCommit commit,
+                                                  const std::string& caption) {
+    auto row = make(kTextHeight, caption, 50);
     auto field = row->addField({60, 10, 220, 28}, kTextTag, std::move(commit));
     field->setClearButtonMode(ui::TextFieldViewMode::WhileEditing);
     field->setText(text);
@@ -90,8 +91,8 @@ std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text, T
     return row;
 }
 
-std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit,
-                                                      SliderChange change, float pxLabelX) {
+std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
+                                                      float pxLabelX) {
     auto row = make(kFontSizeHeight, "Font Size:", 100);
     auto field = row->addField({98, 10, 45, 28}, kNumberTag, std::move(commit));
     field->keyboardType = ui::KeyboardType::NumberPad;
@@ -110,6 +111,21 @@ std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommi
         },
         ui::ControlEventValueChanged);
     row->addSubview(slider);
+    return row;
+}
+
+std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, bool on, SwitchChange change,
+                                                    float switchX) {
+    auto row = make(kTextHeight, caption, 120);
+    auto control = std::make_shared<ui::Switch>(ui::Rect{switchX, 10, 50, 28});
+    control->setOn(on);
+    control->addTarget(
+        row.get(),
+        [change](ui::Control& s, const ui::Event*) {
+            if (change) change(static_cast<ui::Switch&>(s));
+        },
+        ui::ControlEventValueChanged);
+    row->addSubview(control);
     return row;
 }
 
@@ -161,16 +177,6 @@ std::shared_ptr<ui::Slider> rowSlider(const PropertyRow& row, float minimum, flo
 }
 
 }  // namespace
-
-std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, float captionWidth,
-                                                    float switchX, bool on, SwitchChange change) {
-    auto row = make(kSwitchHeight, caption, captionWidth);
-    auto control = std::make_shared<ui::Switch>(ui::Rect{switchX, 10, 50, 28});
-    control->setOn(on);
-    reportChanges(*row, *control, std::move(change));
-    row->addSubview(control);
-    return row;
-}
 
 std::shared_ptr<PropertyRow> PropertyRow::indexRow(const std::string& caption, float captionWidth,
                                                    const std::string& shown, float value,

@@ -33,7 +33,6 @@ class PropertyRow : public ui::View {
     static constexpr float kTextViewHeight = 88;
     static constexpr float kFontSizeHeight = 44;
     static constexpr float kLinkHeight = 64;
-    static constexpr float kSwitchHeight = 44;
     static constexpr float kIndexHeight = 44;
 
     using FieldCommit = std::function<void(ui::TextField&)>;
@@ -48,9 +47,10 @@ class PropertyRow : public ui::View {
 
     // An empty row of height h with its caption.
     static std::shared_ptr<PropertyRow> make(float h, const std::string& caption, float captionWidth);
-    // "Text:" with a field (tag 99) showing text.
+    // "Text:" (or another caption) with a field (tag 99) showing text.
     static std::shared_ptr<PropertyRow> textRow(const std::string& text, const std::string& placeholder,
-                                                RowTextKind kind, FieldCommit commit);
+                                                RowTextKind kind, FieldCommit commit,
+                                                const std::string& caption = "Text:");
     // "Text:" with a grey multi-line text view (tag 99): preview hears every typed change, commit
     // the end of editing.
     static std::shared_ptr<PropertyRow> textViewRow(const std::string& text, TextViewChange preview,
@@ -59,11 +59,11 @@ class PropertyRow : public ui::View {
     // the size.
     static std::shared_ptr<PropertyRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
                                                     float pxLabelX = 145);
+    // A caption (120 wide) and a switch at (switchX, 10, 50, 28), 44 high.
+    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, bool on, SwitchChange change,
+                                                  float switchX = 100);
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
-    // The caption with an on/off switch at switchX.
-    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, float captionWidth,
-                                                  float switchX, bool on, SwitchChange change);
     // The caption, a value label naming the chosen item and a slider over 0..99 at value.
     static std::shared_ptr<PropertyRow> indexRow(const std::string& caption, float captionWidth,
                                                  const std::string& shown, float value, SliderChange change);

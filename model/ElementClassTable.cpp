@@ -1,34 +1,45 @@
 #include "model/ElementClassTable.h"
 
+#include "elements/basic/AlertBoxElem.h"
+#include "elements/basic/BackButtonElem.h"
+#include "elements/basic/BigTitleElem.h"
+#include "elements/basic/BreadCrumbsElem.h"
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/ContainerElem.h"
+#include "elements/basic/CoverFlowElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/InputElem.h"
+#include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/MapElem.h"
+#include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/SegmentedControlElem.h"
+#include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TabBarElem.h"
 #include "elements/basic/TextAreaElem.h"
+#include "elements/basic/ToolBarElem.h"
+#include "elements/basic/WebBrowserElem.h"
 #include "elements/basic/iPadTabBarElem.h"
 
 namespace wm {
 
 const std::vector<ElementClass>& storedElementClasses() {
     static const std::vector<ElementClass> table = {
-        {"AlertBoxElem", "Alert Box", {}},
+        {"AlertBoxElem", "Alert Box", decodeElement<AlertBoxElem>},
         {"ArrowElem", "Arrow", {}},
-        {"BackButtonElem", "Back Button", {}},
-        {"BigTitleElem", "Big Title", {}},
+        {"BackButtonElem", "Back Button", decodeElement<BackButtonElem>},
+        {"BigTitleElem", "Big Title", decodeElement<BigTitleElem>},
         {"BracketsElem", "Brackets", {}},
-        {"BreadCrumbsElem", "Cookie Crumbs", {}},
+        {"BreadCrumbsElem", "Cookie Crumbs", decodeElement<BreadCrumbsElem>},
         {"ButtonElem", "Button", decodeElement<ButtonElem>},
         {"CalendarElem", "Calendar", {}},
         {"ChartElem", "Chart", {}},
         {"CheckBoxElem", "Check Box", {}},
         {"ContainerElem", "Container", decodeElement<ContainerElem>},
-        {"CoverFlowElem", "Cover Flow", {}},
+        {"CoverFlowElem", "Cover Flow", decodeElement<CoverFlowElem>},
         {"DataGridElem", "Data Grid", {}},
         {"DropdownElem", "Select", decodeElement<DropdownElem>},
         {"GeoShapesElem", "Shape", {}},
@@ -36,14 +47,14 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ImageElem", "Image", {}},
         {"InputElem", "Input Box", decodeElement<InputElem>},
         {"LineElem", "Line", {}},
-        {"LinkBarElem", "Link Bar", {}},
+        {"LinkBarElem", "Link Bar", decodeElement<LinkBarElem>},
         {"LinkElem", "A Link", decodeElement<LinkElem>},
         {"LoremIpsumElem", "Lorem Ipsum", decodeElement<LoremIpsumElem>},
-        {"MapElem", "Map", {}},
+        {"MapElem", "Map", decodeElement<MapElem>},
         {"NavBarElem", "Navigation Bar", {}},
         {"OnOffSwitchElem", "On / Off Switch", {}},
         {"OrderedListElem", "Ordered List", {}},
-        {"PageLinkAreaElem", "Page Link", {}},
+        {"PageLinkAreaElem", "Page Link", decodeElement<PageLinkAreaElem>},
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
         {"PickerElem", "Picker", {}},
         {"RadioButtonElem", "Radio Button", {}},
@@ -52,16 +63,16 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ScrollBarElem", "Scroll Bar", {}},
         {"SegmentedControlElem", "Segmented Control", decodeElement<SegmentedControlElem>},
         {"SliderElem", "Slider", {}},
-        {"SmallTitleElem", "Small Title", {}},
+        {"SmallTitleElem", "Small Title", decodeElement<SmallTitleElem>},
         {"SplitViewControllerElem", "Split View Controller", {}},
         {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
         {"TabBarElem", "Tab Bar", decodeElement<TabBarElem>},
         {"TabPanelElem", "Tab Panel", {}},
         {"TableViewElem", "List View", {}},
         {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
-        {"ToolBarElem", "Tool Bar", {}},
+        {"ToolBarElem", "Tool Bar", decodeElement<ToolBarElem>},
         {"VideoPlayerElem", "Video Player", {}},
-        {"WebBrowserElem", "Web Browser", {}},
+        {"WebBrowserElem", "Web Browser", decodeElement<WebBrowserElem>},
         {"iPadFrameElem", "iPad", {}},
         {"iPadKeyboardElem", "iPad Keyboard", {}},
         {"iPadPopoverElem", "Pop Over", {}},

@@ -173,8 +173,8 @@ void addItemRows(Element& element, ElementPropertiesViewController& popover, con
     if (spec.activeTab) *spec.activeTab = indexRow->valueLabel();
     rows.push_back(indexRow);
     if (!spec.switchCaption.empty())
-        rows.push_back(PropertyRow::switchRow(spec.switchCaption, spec.switchCaptionWidth, spec.switchX,
-                                              element.isOn, spec.switchChange));
+        rows.push_back(
+            PropertyRow::switchRow(spec.switchCaption, element.isOn, spec.switchChange, spec.switchX));
     rows.push_back(ElementRows::linkRow(element));
     ElementRows::offerColorAreas(popover, true, true, true);
 }

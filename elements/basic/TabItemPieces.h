@@ -93,7 +93,6 @@ struct ItemRowsSpec {
     const ItemLabels* labels = nullptr;
     PropertyRow::SliderChange indexChange{};
     std::string switchCaption{};  // none when empty
-    float switchCaptionWidth = 0;
     float switchX = 0;
     PropertyRow::SwitchChange switchChange{};
 };
@@ -110,7 +109,6 @@ void addRows(Bar& bar, ElementPropertiesViewController& popover, const ItemLabel
                  .labels = &labels,
                  .indexChange = ElementRows::bind(bar, &Bar::sliderChanged),
                  .switchCaption = "Show Icons:",
-                 .switchCaptionWidth = 120,
                  .switchX = 170,
                  .switchChange = ElementRows::bind(bar, &Bar::switchChanged)});
 }

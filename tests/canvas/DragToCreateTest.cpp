@@ -271,12 +271,12 @@ TEST_F(DragToCreateTest, HoldsDragsBackOntoThePaletteAndCancelsCreateNothing) {
     runFor(1);
     EXPECT_EQ(button->ghostView->superview(), nullptr);
 
-    // Dragged across the palette only (a drag down a column that is taller than the palette
-    // scrolls it instead).
-    const ui::Point onPalette{960, onButton().y};
-    dragTo(onPalette);
+    // Dragged over the palette only.
+    // Sideways, since the palette's column scrolls: a drag along it would scroll instead.
+    const ui::Point overPalette{960, onButton().y};
+    dragTo(overPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DraggingOverPalette);
-    touches().up(0, onPalette);
+    touches().up(0, overPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DroppedOnPalette);
     runFor(1);
 

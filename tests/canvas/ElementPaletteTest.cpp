@@ -9,6 +9,7 @@
 #include "canvas/ElementPaletteCategoryView.h"
 #include "canvas/ElementPaletteView.h"
 #include "canvas/PaletteTable.h"
+#include "model/ElementClassTable.h"
 #include "platform/views/Button.h"
 #include "platform/views/ScrollView.h"
 #include "tests/app/AppFixture.h"
@@ -65,7 +66,19 @@ TEST(PaletteTableTest, BuiltClassesGiveTheTablesNamePictureAndHeight) {
         EXPECT_TRUE(e->paletteImage);
         EXPECT_EQ(e->getButtonSize(), (ui::Size{80, entry.height}));
     }
-    EXPECT_EQ(built, 12);
+    // Every class that is built, and only those, has its button; the alert box has none.
+    int decoded = 0;
+    for (const auto& stored : storedElementClasses()) {
+        SCOPED_TRACE(stored.storedName);
+        const auto kind = kindNamed(stored.storedName);
+        ASSERT_TRUE(kind);
+        const PaletteEntry* entry = paletteEntry(*kind);
+        if (!entry) continue;
+        EXPECT_EQ(bool(stored.read), bool(entry->make));
+        decoded += bool(stored.read);
+    }
+    EXPECT_EQ(built, decoded);
+    EXPECT_GE(built, 9);
 }
 
 class ElementPaletteTest : public AppFixture {

@@ -1,0 +1,52 @@
+#pragma once
+// An alert-box mock: a grey box of centred multi-line text inside four plain border lines. No
+// palette offers it; it comes only from stored projects and copies of such an element.
+
+#include <array>
+#include <memory>
+
+#include "model/Element.h"
+
+namespace ui {
+class ImageView;
+class TextField;
+class TextView;
+}  // namespace ui
+
+namespace wm {
+
+class AlertBoxElem : public Element {
+  public:
+    AlertBoxElem();
+
+    std::shared_ptr<ui::ImageView> alertBoxTopLine;
+    std::shared_ptr<ui::ImageView> alertBoxRightLine;
+    std::shared_ptr<ui::ImageView> alertBoxBottomLine;
+    std::shared_ptr<ui::ImageView> alertBoxLeftLine;
+    std::shared_ptr<ui::TextView> alertBoxView;
+    // The two buttons' outlines are declared but never built: nothing shows them.
+    std::shared_ptr<ui::ImageView> alertBoxButton1TopLine, alertBoxButton1RightLine,
+        alertBoxButton1BottomLine, alertBoxButton1LeftLine, alertBoxButton1View;
+    std::shared_ptr<ui::ImageView> alertBoxButton2TopLine, alertBoxButton2RightLine,
+        alertBoxButton2BottomLine, alertBoxButton2LeftLine, alertBoxButton2View;
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+
+    ui::Size getButtonSize() const override { return {80, 50}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    std::string className() const override { return "AlertBoxElem"; }
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<AlertBoxElem>(); }
+
+  private:
+    std::array<std::shared_ptr<ui::ImageView>, 4> lines() const {
+        return {alertBoxTopLine, alertBoxRightLine, alertBoxBottomLine, alertBoxLeftLine};
+    }
+};
+
+}  // namespace wm

@@ -1,0 +1,46 @@
+#pragma once
+// A navigation-bar back button: a white box closed by a top, a bottom and one straight side
+// line, an arrow end on the other side, and the text. Flipped (isOn), the arrow end moves to
+// the right, turned by a half turn, and the side line to the left. Only the text takes a colour.
+
+#include <memory>
+
+#include "model/Element.h"
+
+namespace ui {
+class ImageView;
+class Label;
+class Switch;
+class TextField;
+}  // namespace ui
+
+namespace wm {
+
+class BackButtonElem : public Element {
+  public:
+    BackButtonElem();
+
+    std::shared_ptr<ui::ImageView> backButtonTopLine;
+    std::shared_ptr<ui::ImageView> backButtonRightLine;  // the straight side
+    std::shared_ptr<ui::ImageView> backButtonBottomLine;
+    std::shared_ptr<ui::ImageView> backButtonLeftLine;  // the arrow end
+    std::shared_ptr<ui::ImageView> backButtonArea;
+    std::shared_ptr<ui::Label> backButtonLabel;
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+
+    ui::Size getButtonSize() const override { return {80, 30}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
+    // The "Flip:" switch: isOn from the switch, one entry after the change, then the layout.
+    void switchChanged(ui::Switch& control);
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    std::string className() const override { return "BackButtonElem"; }
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<BackButtonElem>(); }
+};
+
+}  // namespace wm

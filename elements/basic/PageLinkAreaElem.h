@@ -1,0 +1,43 @@
+#pragma once
+// An invisible hot spot that carries only a page link. While the page is edited it shows as a
+// translucent green box; in presentation, in exported pictures and in PDF pages it is clear.
+
+#include <memory>
+
+#include "model/Element.h"
+
+namespace ui {
+class ImageView;
+class Slider;
+}  // namespace ui
+
+namespace wm {
+
+class PageLinkAreaElem : public Element {
+  public:
+    PageLinkAreaElem();
+
+    // The box's colour while the page is edited.
+    static ui::Color editingColor() { return ui::Color::rgba(0, 1, 0, 0.2f); }
+
+    std::shared_ptr<ui::View> pageLinkArea() const override;
+
+    ui::Size getButtonSize() const override { return {80, 50}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    // The link row alone; its value shows "0" for no link.
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
+    void linkSliderChanged(ui::Slider& slider);
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    std::string className() const override { return "PageLinkAreaElem"; }
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<PageLinkAreaElem>(); }
+
+  private:
+    std::shared_ptr<ui::ImageView> pageLinkArea_;
+};
+
+}  // namespace wm

@@ -1,0 +1,39 @@
+#pragma once
+// An iOS tool or title bar: a lighter upper and a darker lower half with a centred white title in
+// the bold system font. It takes no colours.
+
+#include <memory>
+
+#include "canvas/TintedUIImageView.h"
+#include "model/Element.h"
+
+namespace ui {
+class Label;
+class TextField;
+}  // namespace ui
+
+namespace wm {
+
+class ToolBarElem : public Element {
+  public:
+    ToolBarElem();
+
+    std::shared_ptr<TintedUIImageView> toolBarElemArea;
+    std::shared_ptr<TintedUIImageView> toolBarElemDarkArea;
+    std::shared_ptr<ui::Label> toolBarElemLabel;
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+
+    ui::Size getButtonSize() const override { return {80, 31}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    std::string className() const override { return "ToolBarElem"; }
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ToolBarElem>(); }
+};
+
+}  // namespace wm

@@ -1,0 +1,258 @@
+// The one-line text classes (big and small titles, link bar, bread crumbs): the display form of
+// their comma lists, a label that keeps the rectangle at rest, defaults, copies, store round
+// trips, and their rows in the booted editor's popover.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "canvas/ElementPropertiesViewController.h"
+#include "canvas/ElementView.h"
+#include "canvas/PropertyRow.h"
+#include "elements/ElementRows.h"
+#include "elements/basic/BigTitleElem.h"
+#include "elements/basic/BreadCrumbsElem.h"
+#include "elements/basic/LinkBarElem.h"
+#include "elements/basic/SmallTitleElem.h"
+#include "model/ElementColorTable.h"
+#include "model/HistoryManager.h"
+#include "model/Page.h"
+#include "model/Project.h"
+#include "model/ProjectArchive.h"
+#include "platform/views/Button.h"
+#include "platform/views/Label.h"
+#include "platform/views/TextField.h"
+#include "tests/app/AppFixture.h"
+#include "tests/elements/ElementTestSupport.h"
+
+namespace wm {
+namespace {
+
+struct ClassCase {
+    std::function<ElementPtr()> make;
+    const char* storedName;
+    const char* name;
+    ui::Size size;
+    float fontSize;
+    const char* text;
+    const char* shown;  // the label's text for the default text
+    const char* placeholder;
+    ui::TextAutocorrectionType autocorrection;
+    ui::TextAutocapitalizationType capitalisation;
+};
+
+const ClassCase kClasses[] = {
+    {[] { return std::make_shared<BigTitleElem>(); }, "BigTitleElem", "Big Title", {200, 50}, 34, "Big Title",
+     "Big Title", "Big Title", ui::TextAutocorrectionType::Yes, ui::TextAutocapitalizationType::Sentences},
+    {[] { return std::make_shared<SmallTitleElem>(); }, "SmallTitleElem", "Small Title", {150, 30}, 22,
+     "Small Title", "Small Title", "Small Title", ui::TextAutocorrectionType::Yes,
+     ui::TextAutocapitalizationType::Sentences},
+    {[] { return std::make_shared<LinkBarElem>(); }, "LinkBarElem", "Link Bar", {200, 30}, 22, "Home,Blog,About",
+     "Home | Blog | About", "Link,Bar", ui::TextAutocorrectionType::No, ui::TextAutocapitalizationType::Words},
+    {[] { return std::make_shared<BreadCrumbsElem>(); }, "BreadCrumbsElem", "Cookie Crumbs", {300, 30}, 22,
+     "Home,Products,Wiremark", "Home > Products > Wiremark", "Cookie,Crumbs", ui::TextAutocorrectionType::No,
+     ui::TextAutocapitalizationType::Words},
+};
+
+std::shared_ptr<ui::Label> labelOf(const Element& e) {
+    return e.elementView && !e.elementView->subviews().empty()
+               ? std::dynamic_pointer_cast<ui::Label>(e.elementView->subviews().front())
+               : nullptr;
+}
+
+TEST(OneLineTextTest, DefaultsAndTheLabelShownForThem) {
+    for (const auto& c : kClasses) {
+        SCOPED_TRACE(c.storedName);
+        auto e = c.make();
+        EXPECT_EQ(e->className(), c.storedName);
+        EXPECT_EQ(e->name, c.name);
+        EXPECT_EQ(e->size, c.size);
+        EXPECT_EQ(e->getButtonSize(), (ui::Size{80, 30}));
+        EXPECT_EQ(e->fontSize, c.fontSize);
+        EXPECT_EQ(e->text, c.text);
+        EXPECT_TRUE(e->paletteImage);
+        EXPECT_TRUE(e->elementView->subviews().empty()) << "init builds no pieces";
+        e->position = {50, 40};
+        e->constructView();
+        ASSERT_EQ(e->elementView->subviews().size(), 1u);
+        auto label = labelOf(*e);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), c.shown);
+        EXPECT_EQ(label->font().pointSize, c.fontSize);
+        EXPECT_EQ(label->font().name, ui::Font::named("Helvetica", 1).name);
+        EXPECT_EQ(label->textAlignment(), ui::TextAlignment::Left);
+        EXPECT_EQ(label->textColor(), ui::Color::black());
+        e->constructView();
+        EXPECT_EQ(e->elementView->subviews().size(), 1u) << "building twice builds once";
+    }
+}
+
+TEST(OneLineTextTest, CommaListsShowEveryItemAsTyped) {
+    struct Case {
+        const char* text;
+        const char* bar;
+        const char* crumbs;
+    };
+    const Case cases[] = {
+        {"Home,,About", "Home |  | About", "Home >  > About"},
+        {"Home,", "Home | ", "Home > "},
+        {"Home , Blog", "Home  |  Blog", "Home  >  Blog"},
+        {"Just one", "Just one", "Just one"},
+        {"", "", ""},
+    };
+    auto bar = std::make_shared<LinkBarElem>();
+    auto crumbs = std::make_shared<BreadCrumbsElem>();
+    auto title = std::make_shared<BigTitleElem>();
+    for (const auto& e : std::initializer_list<ElementPtr>{bar, crumbs, title}) e->constructView();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const auto& e : std::initializer_list<ElementPtr>{bar, crumbs, title}) {
+            e->text = c.text;
+            e->resize();
+        }
+        EXPECT_EQ(labelOf(*bar)->text(), c.bar);
+        EXPECT_EQ(labelOf(*crumbs)->text(), c.crumbs);
+        EXPECT_EQ(bar->text, c.text) << "the stored text keeps its commas";
+    }
+    title->text = "A, B";
+    title->resize();
+    EXPECT_EQ(labelOf(*title)->text(), "A, B");
+}
+
+TEST(OneLineTextTest, TheLabelKeepsTheRectangleAtRestAndTakesTheTextColour) {
+    struct Case {
+        ui::Size size;
+        int marker;
+        ui::Point adjustment;
+    };
+    const Case cases[] = {{{200, 30}, -1, {}}, {{200, 30}, 0, {4, 6}}, {{80, 26}, 4, {5, -2}}, {{400, 90}, 3, {-7, 0}}};
+    for (const auto& c : cases) {
+        auto e = std::make_shared<LinkBarElem>();
+        e->text = "A very long list of items,that is wider,than the element,by far";
+        e->size = c.size;
+        e->textColor = 12;
+        e->constructView();
+        e->elementView->lastHitResizer = c.marker;
+        e->elementView->alignmentAdjustment = c.adjustment;
+        e->resize();
+        EXPECT_EQ(labelOf(*e)->frame(), (ui::Rect{12, 12, c.size.width, c.size.height}));
+        EXPECT_EQ(e->size, c.size) << "the element does not grow";
+        EXPECT_EQ(labelOf(*e)->textColor(), ElementColorTable::colorAt(12));
+    }
+}
+
+TEST(OneLineTextTest, CopiesAndStoredElementsKeepTheClassSet) {
+    auto project = std::make_shared<Project>();
+    auto page = std::make_shared<Page>();
+    project->pages.push_back(page);
+    for (const auto& c : kClasses) {
+        auto e = c.make();
+        testing::giveEveryField(*e);
+        e->constructView();
+        auto copy = e->copyWithZone();
+        SCOPED_TRACE(c.storedName);
+        EXPECT_EQ(copy->className(), c.storedName);
+        EXPECT_EQ(copy->text, "Edited");
+        EXPECT_EQ(copy->fontSize, 21);
+        EXPECT_EQ(copy->name, "Renamed");
+        EXPECT_EQ(copy->position, e->position);
+        EXPECT_EQ(copy->size, e->size);
+        EXPECT_TRUE(copy->isLocked);
+        EXPECT_EQ(copy->textColor, 3);
+        EXPECT_EQ(copy->borderColor, 4);
+        EXPECT_EQ(copy->bgColor, 5);
+        EXPECT_EQ(copy->linkPage, 2);
+        EXPECT_EQ(copy->thickness, c.make()->thickness);
+        EXPECT_EQ(copy->activeTabIndex, c.make()->activeTabIndex);
+        EXPECT_TRUE(copy->elementView->subviews().empty());
+        page->elements.push_back(e);
+    }
+    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(*project));
+    ASSERT_TRUE(back);
+    const auto& elements = back->pages.at(0)->elements;
+    ASSERT_EQ(elements.size(), std::size(kClasses));
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        SCOPED_TRACE(kClasses[i].storedName);
+        EXPECT_EQ(typeid(*elements[i]), typeid(*kClasses[i].make()));
+        EXPECT_EQ(elements[i]->text, "Edited");
+        EXPECT_EQ(elements[i]->size, (ui::Size{123, 45}));
+        EXPECT_EQ(elements[i]->textColor, 3);
+    }
+}
+
+TEST(OneLineTextTest, HooksOnAbsentPiecesDoNothing) {
+    for (const auto& c : kClasses) {
+        auto e = c.make();
+        e->resize();
+        e->startResizing();
+        e->endResizing();
+        e->destroyView();
+        e->constructView();
+        e->destroyView();
+        e->destroyView();
+        EXPECT_TRUE(e->elementView->subviews().empty()) << c.storedName;
+    }
+}
+
+class OneLineTextRowsTest : public testing::AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        startOnSavedPage("Titles", 1);
+        p = page();
+        ASSERT_TRUE(p && p->pageView);
+    }
+    void TearDown() override {
+        p.reset();
+        AppFixture::TearDown();
+    }
+    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
+    std::shared_ptr<PropertyRow> row(size_t i) {
+        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
+    }
+    PagePtr p;
+};
+
+TEST_F(OneLineTextRowsTest, RowsOfferTheTextColourOnlyAndATextCommitUndoes) {
+    for (const auto& c : kClasses) {
+        SCOPED_TRACE(c.storedName);
+        auto e = c.make();
+        e->position = {200, 200};
+        e->mainViewController = &vc();
+        e->page = p;
+        p->addElementToPage(e, false);
+        vc().unselectAllControls();
+        e->enterSelectedMode();
+        vc().showPropertiesPopover();
+        ASSERT_EQ(pop().rowViews.size(), 3u);
+        auto field = row(0)->textField();
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->tag, PropertyRow::kTextTag);
+        EXPECT_EQ(field->placeholder(), c.placeholder);
+        EXPECT_EQ(field->autocorrectionType, c.autocorrection);
+        EXPECT_EQ(field->autocapitalizationType, c.capitalisation);
+        EXPECT_EQ(row(1)->textField()->tag, PropertyRow::kNumberTag);
+        EXPECT_TRUE(row(2)->slider());
+        EXPECT_FALSE(pop().colorPanel->hidden());
+        EXPECT_FALSE(pop().textColorButton->hidden());
+        EXPECT_TRUE(pop().bgColorButton->hidden());
+        EXPECT_TRUE(pop().borderColorButton->hidden());
+        EXPECT_EQ(pop().currentSelectedButton, 0);
+
+        vc().historyMgr->clearHistory();
+        field->setText("One,Two");
+        ElementRows::textFieldDidEndEditing(*e, *field);
+        EXPECT_EQ(e->text, "One,Two");
+        EXPECT_EQ(vc().historyMgr->actionHistory.size(), 2u);
+        vc().historyMgr->undoLastAction();
+        vc().historyMgr->undoLastAction();
+        EXPECT_EQ(e->text, c.text);
+        EXPECT_EQ(labelOf(*e)->text(), c.shown) << "undo shows the display form again";
+        vc().unselectAllControls();
+        p->removeElementFromPage(e);
+    }
+}
+
+}  // namespace
+}  // namespace wm
