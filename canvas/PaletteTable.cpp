@@ -26,12 +26,15 @@
 #include "elements/basic/RedXElem.h"
 #include "elements/basic/ScratchOutElem.h"
 #include "elements/basic/ScrollBarElem.h"
+#include "elements/basic/SegmentedControlElem.h"
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
+#include "elements/basic/TabBarElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/ToolBarElem.h"
 #include "elements/basic/VideoPlayerElem.h"
 #include "elements/basic/WebBrowserElem.h"
+#include "elements/basic/iPadTabBarElem.h"
 
 namespace wm {
 
@@ -79,20 +82,20 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::Chart, "pal_obj_chart.png", 50, make<ChartElem>},
         {K::Icon, "obj_icon.png", 40, {}},
         {K::iPhoneFrame, "pal_obj_iphone.png", 120, {}},
-        {K::TabBar, "pal_obj_iphone_tabs.png", 60, {}},
+        {K::TabBar, "pal_obj_iphone_tabs.png", 60, make<TabBarElem>},
         {K::ToolBar, "pal_obj_toolbar.png", 31, make<ToolBarElem>},
         {K::TableView, "pal_obj_listview.png", 50, {}},
         {K::Map, "pal_obj_map.png", 77, make<MapElem>},
         {K::BackButton, "pal_obj_backbtn.png", 30, make<BackButtonElem>},
         {K::OnOffSwitch, "pal_obj_onoff.png", 30, {}},
-        {K::SegmentedControl, "pal_obj_segmented.png", 30, {}},
+        {K::SegmentedControl, "pal_obj_segmented.png", 30, make<SegmentedControlElem>},
         {K::Slider, "pal_obj_slider.png", 30, {}},
         {K::Picker, "pal_obj_picker.png", 50, {}},
         {K::iPhoneKeyboard, "pal_obj_iphone_kb.png", 40, {}},
         {K::CoverFlow, "pal_obj_coverflow.png", 50, make<CoverFlowElem>},
         {K::iPadFrame, "pal_obj_ipad.png", 65, {}},
         {K::SplitViewController, "pal_obj_splitview.png", 70, {}},
-        {K::iPadTabBar, "pal_obj_ipad_tabs.png", 60, {}},
+        {K::iPadTabBar, "pal_obj_ipad_tabs.png", 60, make<iPadTabBarElem>},
         {K::iPadPopover, "pal_obj_ipadpopover.png", 70, {}},
         {K::iPadKeyboard, "pal_obj_ipad_kb.png", 40, {}},
         {K::GeoShapes, "pal_obj_shape.png", 50, make<GeoShapesElem>},

@@ -184,6 +184,41 @@ std::shared_ptr<PropertyRow> PropertyRow::linkRow(int linkPage, int pageCount, S
 }
 
 namespace {
+
+// Every change of the control's value goes to change.
+template <class C>
+void reportChanges(const PropertyRow& row, C& control, std::function<void(C&)> change) {
+    control.addTarget(
+        &row,
+        [change = std::move(change)](ui::Control& c, const ui::Event*) {
+            if (change) change(static_cast<C&>(c));
+        },
+        ui::ControlEventValueChanged);
+}
+
+// A value slider at the rows' slider place.
+std::shared_ptr<ui::Slider> rowSlider(const PropertyRow& row, float minimum, float maximum, float value,
+                                      PropertyRow::SliderChange change) {
+    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
+    slider->setMinimumValue(minimum);
+    slider->setMaximumValue(maximum);
+    slider->setValue(value);
+    reportChanges(row, *slider, std::move(change));
+    return slider;
+}
+
+}  // namespace
+
+std::shared_ptr<PropertyRow> PropertyRow::indexRow(const std::string& caption, float captionWidth,
+                                                   const std::string& shown, float value,
+                                                   SliderChange change) {
+    auto row = make(kIndexHeight, caption, captionWidth);
+    row->addSubview(rowLabel({55, 12, 100, 21}, shown, ui::Font::systemFont(17)));
+    row->addSubview(rowSlider(*row, 0, 99, value, std::move(change)));
+    return row;
+}
+
+namespace {
 template <class T>
 std::shared_ptr<T> firstOf(const ui::View& row) {
     for (const auto& v : row.subviews())
@@ -198,7 +233,7 @@ std::shared_ptr<ui::Slider> PropertyRow::slider() const { return firstOf<ui::Sli
 std::shared_ptr<ui::Switch> PropertyRow::switchControl() const { return firstOf<ui::Switch>(*this); }
 
 std::shared_ptr<ui::Label> PropertyRow::valueLabel() const {
-    // The caption is the first label; the link row's value comes next.
+    // The caption is the first label; the value comes next.
     int seen = 0;
     for (const auto& v : subviews())
         if (auto label = std::dynamic_pointer_cast<ui::Label>(v))

@@ -25,12 +25,15 @@
 #include "elements/basic/RedXElem.h"
 #include "elements/basic/ScratchOutElem.h"
 #include "elements/basic/ScrollBarElem.h"
+#include "elements/basic/SegmentedControlElem.h"
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
+#include "elements/basic/TabBarElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/ToolBarElem.h"
 #include "elements/basic/VideoPlayerElem.h"
 #include "elements/basic/WebBrowserElem.h"
+#include "elements/basic/iPadTabBarElem.h"
 
 namespace wm {
 
@@ -69,12 +72,12 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"RedXElem", "Red X", decodeElement<RedXElem>},
         {"ScratchOutElem", "Scratch Out", decodeElement<ScratchOutElem>},
         {"ScrollBarElem", "Scroll Bar", decodeElement<ScrollBarElem>},
-        {"SegmentedControlElem", "Segmented Control", {}},
+        {"SegmentedControlElem", "Segmented Control", decodeElement<SegmentedControlElem>},
         {"SliderElem", "Slider", {}},
         {"SmallTitleElem", "Small Title", decodeElement<SmallTitleElem>},
         {"SplitViewControllerElem", "Split View Controller", {}},
         {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
-        {"TabBarElem", "Tab Bar", {}},
+        {"TabBarElem", "Tab Bar", decodeElement<TabBarElem>},
         {"TabPanelElem", "Tab Panel", {}},
         {"TableViewElem", "List View", {}},
         {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
@@ -84,7 +87,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"iPadFrameElem", "iPad", {}},
         {"iPadKeyboardElem", "iPad Keyboard", {}},
         {"iPadPopoverElem", "Pop Over", {}},
-        {"iPadTabBarElem", "Tab Bar", {}},
+        {"iPadTabBarElem", "Tab Bar", decodeElement<iPadTabBarElem>},
         {"iPhoneFrameElem", "iPhone", {}},
         {"iPhoneKeyboardElem", "iPhone Keyboard", {}},
     };

@@ -1,0 +1,94 @@
+#include "elements/basic/TabBarElem.h"
+
+#include "canvas/ElementView.h"
+#include "elements/ElementKit.h"
+#include "elements/TextPieces.h"
+#include "platform/views/Label.h"
+#include "platform/views/Slider.h"
+#include "platform/views/Switch.h"
+
+namespace wm {
+
+TabBarElem::TabBarElem() {
+    fontSize = 12;
+    size = {320, 50};
+    text = "Home,Blog,About";
+    isOn = true;
+    paletteImage = ui::Image::named("pal_obj_iphone_tabs.png");
+    name = "Tab Bar";
+}
+
+TabBarPieceRefs TabBarElem::pieces() {
+    return {tabBarTopLine,      tabBarRightLine, tabBarBottomLine,   tabBarLeftLine, tabBarArea,
+            tabBarSelectedArea, tabBarLabels,    tabBarDividerLines, tabBarIcons};
+}
+
+void TabBarElem::constructView() {
+    beginConstructView(tabBarArea);
+    if (!beginElementBuild(*this)) return;
+    tabbar::build(pieces(), *elementView);
+    createLabelsAndDividers();
+    resize();
+}
+
+void TabBarElem::destroyView() { tabbar::destroy(pieces()); }
+
+void TabBarElem::createLabelsAndDividers() {
+    tabbar::rebuildItems(pieces(), *this, false);
+    resize();
+}
+
+ui::Rect TabBarElem::selectedAreaFrame() const {
+    const float tab = size.width / static_cast<float>(tabBarLabels.size());
+    return {tl.x + 12 + static_cast<float>(activeTabIndex) * tab, tl.y + 12, tab + br.x - tl.x,
+            size.height + br.y - tl.y};
+}
+
+void TabBarElem::resize() {
+    Element::resize();
+    const float w = size.width;
+    const float h = size.height;
+    framePiece(tabBarArea, {tl.x + 12, tl.y + 12, w + br.x - tl.x, h + br.y - tl.y});
+    framePiece(tabBarTopLine, {tl.x + 12, tl.y + 12, w + br.x - tl.x, 3});
+    framePiece(tabBarRightLine, {w + 12 + tr.x, tr.y + 12, 3, h + br.y - tr.y});
+    framePiece(tabBarBottomLine, {bl.x + 12, h + 9 + bl.y, w + br.x - bl.x, 3});
+    framePiece(tabBarLeftLine, {tl.x + 12, tl.y + 12, 3, h + bl.y - tl.y});
+    tabbar::colour(pieces(), *this);
+    if (!tabBarLabels.empty()) {
+        framePiece(tabBarSelectedArea, selectedAreaFrame());
+        const float tab = w / static_cast<float>(tabBarLabels.size());
+        const auto items = commaListItems(text);
+        for (std::size_t i = 0; i < tabBarLabels.size(); ++i) {
+            framePiece(tabBarLabels[i], {tl.x + 12 + static_cast<float>(i) * tab, tl.y + 12 + h / 2,
+                                         tab + br.x - tl.x, h / 2});
+            if (tabBarLabels[i]) styleItemLabel(*tabBarLabels[i], itemAt(items, i), *this);
+        }
+        const float iconY = tabbar::iconY(*this);
+        for (std::size_t i = 0; i < tabBarIcons.size(); ++i)
+            framePiece(tabBarIcons[i],
+                       {tl.x + 12 + static_cast<float>(i) * tab + tab / 2 - 10, iconY, 20, 20});
+    }
+    doOnOff();
+}
+
+void TabBarElem::startResizing() { tabbar::startResizing(pieces()); }
+void TabBarElem::endResizing() { tabbar::endResizing(pieces(), *this); }
+void TabBarElem::doOnOff() { tabbar::showIcons(pieces(), isOn); }
+
+void TabBarElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    tabbar::addRows(*this, popover, tabBarLabels);
+}
+
+void TabBarElem::sliderChanged(ui::Slider& slider) {
+    if (chooseItem(*this, slider.value(), tabBarLabels, activeTab))
+        framePiece(tabBarSelectedArea, selectedAreaFrame());
+}
+
+void TabBarElem::switchChanged(ui::Switch& control) {
+    switchIcons(*this, control.isOn());
+    resize();
+}
+
+std::shared_ptr<Element> TabBarElem::copyWithZone() const { return tabbar::copy(*this, makeOfSameClass()); }
+
+}  // namespace wm

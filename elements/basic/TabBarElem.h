@@ -1,0 +1,65 @@
+#pragma once
+// The phone tab bar: a grey bar in a 3-point outline whose tabs share its width, each with a
+// title in the lower half and an icon above it; the selected tab stands on white. The text is a
+// comma list of the titles, activeTabIndex the selected tab, isOn whether the icons show.
+
+#include <memory>
+#include <vector>
+
+#include "canvas/TintedUIImageView.h"
+#include "elements/basic/TabItemPieces.h"
+#include "model/Element.h"
+
+namespace ui {
+class ImageView;
+class Label;
+class Slider;
+class Switch;
+class TextField;
+}  // namespace ui
+
+namespace wm {
+
+class TabBarElem : public Element {
+  public:
+    TabBarElem();
+
+    std::shared_ptr<TintedUIImageView> tabBarTopLine;
+    std::shared_ptr<TintedUIImageView> tabBarRightLine;
+    std::shared_ptr<TintedUIImageView> tabBarBottomLine;
+    std::shared_ptr<TintedUIImageView> tabBarLeftLine;
+    std::shared_ptr<TintedUIImageView> tabBarArea;
+    std::shared_ptr<ui::ImageView> tabBarSelectedArea;                   // never tinted
+    std::vector<std::shared_ptr<ui::Label>> tabBarLabels;                // one per item, in item order
+    std::vector<std::shared_ptr<TintedUIImageView>> tabBarDividerLines;  // this bar draws none
+    std::vector<std::shared_ptr<ui::ImageView>> tabBarIcons;             // one per item, never tinted
+    std::weak_ptr<ui::Label> activeTab;  // the index row's value label while the popover shows
+    std::weak_ptr<ui::TextField> fontTextField;
+
+    ui::Size getButtonSize() const override { return {80, 60}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    void startResizing() override;
+    void endResizing() override;
+    void doOnOff() override;
+    void createLabelsAndDividers() override;
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    // The "Tab:" slider: the tab of the slider's band is selected at once, not logged.
+    void sliderChanged(ui::Slider& slider);
+    // "Show Icons:", logged once after the change.
+    void switchChanged(ui::Switch& control);
+
+    std::string className() const override { return "TabBarElem"; }
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<TabBarElem>(); }
+
+  private:
+    TabBarPieceRefs pieces();
+    ui::Rect selectedAreaFrame() const;
+};
+
+}  // namespace wm

@@ -1,0 +1,195 @@
+#include "elements/basic/TabItemPieces.h"
+
+#include "app/WiremarkViewController.h"
+#include "canvas/ElementPropertiesViewController.h"
+#include "canvas/ElementView.h"
+#include "canvas/TintedUIImageView.h"
+#include "elements/ElementKit.h"
+#include "elements/ElementRows.h"
+#include "elements/TextPieces.h"
+#include "model/Element.h"
+#include "model/HistoryManager.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+
+#include <algorithm>
+
+namespace wm {
+
+std::vector<std::string> commaListItems(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos) break;
+        items.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    items.push_back(text.substr(start));
+    return items;
+}
+
+std::shared_ptr<ui::Label> makeItemLabel(const std::string& item, const Element& element) {
+    auto label = makeElementLabel(ui::TextAlignment::Center);
+    label->setText(item);
+    label->setFont(elementLabelFont(element.fontSize));
+    return label;
+}
+
+void styleItemLabel(ui::Label& label, const std::string& item, const Element& element) {
+    label.setText(item);
+    label.setFont(elementLabelFont(element.fontSize));
+    label.setTextColor(element.getColorFor(0).value_or(ui::Color::black()));
+}
+
+const std::string& itemAt(const std::vector<std::string>& items, std::size_t i) {
+    static const std::string none;
+    return i < items.size() ? items[i] : none;
+}
+
+std::string itemTitle(const ItemLabels& labels, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= labels.size() || !labels[index]) return "";
+    return labels[index]->text();
+}
+
+void removeOverlays(const ItemPictures& pieces) {
+    for (const auto& piece : pieces)
+        if (piece) piece->removeOverlayLayer();
+}
+
+void addOverlays(const ItemPictures& pieces) {
+    for (const auto& piece : pieces)
+        if (piece) piece->addOverlayLayer();
+}
+
+namespace tabbar {
+
+void build(const TabBarPieceRefs& p, ui::View& into) {
+    const ui::ImagePtr horizontal = ui::Image::named("horizontal.png");
+    const ui::ImagePtr vertical = ui::Image::named("vertical.png");
+    p.area = std::make_shared<TintedUIImageView>(ui::Image::named("greybackground.png"));
+    p.selectedArea = std::make_shared<ui::ImageView>(ui::Image::named("whitebackground.png"));
+    p.topLine = std::make_shared<TintedUIImageView>(horizontal);
+    p.rightLine = std::make_shared<TintedUIImageView>(vertical);
+    p.bottomLine = std::make_shared<TintedUIImageView>(horizontal);
+    p.leftLine = std::make_shared<TintedUIImageView>(vertical);
+    into.addSubview(p.area);
+    into.addSubview(p.selectedArea);
+    into.addSubview(p.topLine);
+    into.addSubview(p.rightLine);
+    into.addSubview(p.bottomLine);
+    into.addSubview(p.leftLine);
+}
+
+void destroy(const TabBarPieceRefs& p) {
+    if (!p.area) return;
+    takeAwayPiece(p.area);
+    takeAwayPiece(p.selectedArea);
+    takeAwayPiece(p.topLine);
+    takeAwayPiece(p.rightLine);
+    takeAwayPiece(p.bottomLine);
+    takeAwayPiece(p.leftLine);
+    takeAwayPieces(p.labels);
+    takeAwayPieces(p.dividers);
+    takeAwayPieces(p.icons);
+}
+
+// A copy builds its items before it has an element view's other pieces: they go to the front.
+void rebuildItems(const TabBarPieceRefs& p, const Element& element, bool withDividers) {
+    takeAwayPieces(p.labels);
+    takeAwayPieces(p.dividers);
+    takeAwayPieces(p.icons);
+    ui::View* view = element.elementView.get();
+    const ui::ImagePtr iconPicture = ui::Image::named("obj_icon.png");
+    const ui::ImagePtr vertical = withDividers ? ui::Image::named("vertical.png") : nullptr;
+    auto addDivider = [&] {
+        auto divider = std::make_shared<TintedUIImageView>(vertical);
+        p.dividers.push_back(divider);
+        if (view) view->addSubview(divider);
+    };
+    for (const std::string& item : commaListItems(element.text)) {
+        auto label = makeItemLabel(item, element);
+        if (view) view->addSubview(label);
+        p.labels.push_back(label);
+        if (withDividers) addDivider();
+        auto icon = std::make_shared<ui::ImageView>(iconPicture);
+        p.icons.push_back(icon);
+        if (view) view->addSubview(icon);
+    }
+    if (withDividers) addDivider();
+}
+
+void colour(const TabBarPieceRefs& p, const Element& element) {
+    if (p.area) p.area->setOverlayColor(element.getColorFor(1));
+    const auto border = element.getColorFor(2);
+    for (const auto& line : {p.topLine, p.bottomLine, p.leftLine, p.rightLine})
+        if (line) line->setOverlayColor(border);
+}
+
+void startResizing(const TabBarPieceRefs& p) {
+    for (const auto& piece : {p.area, p.topLine, p.bottomLine, p.leftLine, p.rightLine})
+        if (piece) piece->removeOverlayLayer();
+    removeOverlays(p.dividers);
+}
+
+void endResizing(const TabBarPieceRefs& p, const Element& element) {
+    if (p.area && element.bgColor > 0) p.area->addOverlayLayer();
+    if (element.borderColor <= 0) return;
+    for (const auto& line : {p.topLine, p.bottomLine, p.leftLine, p.rightLine})
+        if (line) line->addOverlayLayer();
+    addOverlays(p.dividers);
+}
+
+void showIcons(const TabBarPieceRefs& p, bool shown) {
+    for (const auto& icon : p.icons)
+        if (icon) icon->setHidden(!shown);
+}
+
+float iconY(const Element& element) { return std::max(15.0f, element.tl.y + element.size.height / 2 - 9); }
+
+std::shared_ptr<Element> copy(const Element& from, std::shared_ptr<Element> fresh) {
+    copyElementFields(from, *fresh, CopyText::Yes);
+    fresh->isOn = from.isOn;
+    fresh->activeTabIndex = from.activeTabIndex;
+    fresh->createLabelsAndDividers();
+    fresh->doOnOff();
+    return fresh;
+}
+
+}  // namespace tabbar
+
+void addItemRows(Element& element, ElementPropertiesViewController& popover, const ItemRowsSpec& spec) {
+    const std::size_t n = spec.labels ? spec.labels->size() : 0;
+    auto& rows = popover.rowViews;
+    rows.push_back(ElementRows::textRow(element, spec.placeholder, RowTextKind::CommaList));
+    if (spec.fontTextField) rows.push_back(ElementRows::fontSizeRow(element, *spec.fontTextField));
+    // A negative index is past the end too; with no labels there is no end to be past.
+    const bool pastTheEnd =
+        element.activeTabIndex < 0 || static_cast<std::size_t>(element.activeTabIndex) >= n;
+    if (n > 0 && pastTheEnd) element.activeTabIndex = 0;
+    const std::string shown = spec.labels ? itemTitle(*spec.labels, element.activeTabIndex) : "";
+    auto indexRow = PropertyRow::indexRow(
+        "Tab:", 50, shown, ElementRows::indexSliderValue(element.activeTabIndex, n), spec.indexChange);
+    if (spec.activeTab) *spec.activeTab = indexRow->valueLabel();
+    rows.push_back(indexRow);
+    if (!spec.switchCaption.empty())
+        rows.push_back(
+            PropertyRow::switchRow(spec.switchCaption, 120, spec.switchX, element.isOn, spec.switchChange));
+    rows.push_back(ElementRows::linkRow(element));
+    ElementRows::offerColorAreas(popover, true, true, true);
+}
+
+bool chooseItem(Element& element, float sliderValue, const ItemLabels& labels,
+                const std::weak_ptr<ui::Label>& activeTab) {
+    element.activeTabIndex = ElementRows::indexForSliderValue(sliderValue, labels.size());
+    if (auto shown = activeTab.lock()) shown->setText(itemTitle(labels, element.activeTabIndex));
+    return !labels.empty();
+}
+
+void switchIcons(Element& element, bool on) {
+    element.isOn = on;
+    WiremarkViewController* vc = element.mainViewController;
+    if (vc && vc->historyMgr) vc->historyMgr->logOnOffAction(element.shared_from_this(), on);
+}
+
+}  // namespace wm
