@@ -15,6 +15,10 @@
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/WebBrowserElem.h"
+#include "elements/basic/iPadFrameElem.h"
+#include "elements/basic/iPadKeyboardElem.h"
+#include "elements/basic/iPhoneFrameElem.h"
+#include "elements/basic/iPhoneKeyboardElem.h"
 
 namespace wm {
 
@@ -65,12 +69,12 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ToolBarElem", "Tool Bar", {}},
         {"VideoPlayerElem", "Video Player", {}},
         {"WebBrowserElem", "Web Browser", decodeElement<WebBrowserElem>},
-        {"iPadFrameElem", "iPad", {}},
-        {"iPadKeyboardElem", "iPad Keyboard", {}},
+        {"iPadFrameElem", "iPad", decodeElement<iPadFrameElem>},
+        {"iPadKeyboardElem", "iPad Keyboard", decodeElement<iPadKeyboardElem>},
         {"iPadPopoverElem", "Pop Over", {}},
         {"iPadTabBarElem", "Tab Bar", {}},
-        {"iPhoneFrameElem", "iPhone", {}},
-        {"iPhoneKeyboardElem", "iPhone Keyboard", {}},
+        {"iPhoneFrameElem", "iPhone", decodeElement<iPhoneFrameElem>},
+        {"iPhoneKeyboardElem", "iPhone Keyboard", decodeElement<iPhoneKeyboardElem>},
     };
     return table;
 }
