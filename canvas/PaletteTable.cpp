@@ -34,7 +34,11 @@
 #include "elements/basic/ToolBarElem.h"
 #include "elements/basic/VideoPlayerElem.h"
 #include "elements/basic/WebBrowserElem.h"
+#include "elements/basic/iPadFrameElem.h"
+#include "elements/basic/iPadKeyboardElem.h"
 #include "elements/basic/iPadTabBarElem.h"
+#include "elements/basic/iPhoneFrameElem.h"
+#include "elements/basic/iPhoneKeyboardElem.h"
 
 namespace wm {
 
@@ -81,7 +85,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::Calendar, "pal_obj_calendar.png", 80, make<CalendarElem>},
         {K::Chart, "pal_obj_chart.png", 50, make<ChartElem>},
         {K::Icon, "obj_icon.png", 40, {}},
-        {K::iPhoneFrame, "pal_obj_iphone.png", 120, {}},
+        {K::iPhoneFrame, "pal_obj_iphone.png", 120, make<iPhoneFrameElem>},
         {K::TabBar, "pal_obj_iphone_tabs.png", 60, make<TabBarElem>},
         {K::ToolBar, "pal_obj_toolbar.png", 31, make<ToolBarElem>},
         {K::TableView, "pal_obj_listview.png", 50, {}},
@@ -91,13 +95,13 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::SegmentedControl, "pal_obj_segmented.png", 30, make<SegmentedControlElem>},
         {K::Slider, "pal_obj_slider.png", 30, {}},
         {K::Picker, "pal_obj_picker.png", 50, {}},
-        {K::iPhoneKeyboard, "pal_obj_iphone_kb.png", 40, {}},
+        {K::iPhoneKeyboard, "pal_obj_iphone_kb.png", 40, make<iPhoneKeyboardElem>},
         {K::CoverFlow, "pal_obj_coverflow.png", 50, make<CoverFlowElem>},
-        {K::iPadFrame, "pal_obj_ipad.png", 65, {}},
+        {K::iPadFrame, "pal_obj_ipad.png", 65, make<iPadFrameElem>},
         {K::SplitViewController, "pal_obj_splitview.png", 70, {}},
         {K::iPadTabBar, "pal_obj_ipad_tabs.png", 60, make<iPadTabBarElem>},
         {K::iPadPopover, "pal_obj_ipadpopover.png", 70, {}},
-        {K::iPadKeyboard, "pal_obj_ipad_kb.png", 40, {}},
+        {K::iPadKeyboard, "pal_obj_ipad_kb.png", 40, make<iPadKeyboardElem>},
         {K::GeoShapes, "pal_obj_shape.png", 50, make<GeoShapesElem>},
         {K::Arrow, "pal_obj_arrow.png", 30, {}},
         {K::StickyNote, "pal_obj_stickynote.png", 50, make<StickyNoteElem>},

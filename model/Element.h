@@ -124,7 +124,7 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     ui::Rect viewFrame() const { return viewFrameFor(position, size); }
     // One step of a marker drag, in page points. A member scales with the change the marker makes
     // to its group (send it to the members before the group); neither side goes below 3.
-    void resizeWithMarker(ResizeMarker marker, ui::Point byPoint);
+    virtual void resizeWithMarker(ResizeMarker marker, ui::Point byPoint);
     // A move by the touch's step; the view shows the snap adjustment on top of the stored
     // position, which does not include it.
     void moveTo(ui::Point to, ui::Point withOffset, ui::Point withAdjustment);

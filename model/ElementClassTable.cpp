@@ -33,7 +33,11 @@
 #include "elements/basic/ToolBarElem.h"
 #include "elements/basic/VideoPlayerElem.h"
 #include "elements/basic/WebBrowserElem.h"
+#include "elements/basic/iPadFrameElem.h"
+#include "elements/basic/iPadKeyboardElem.h"
 #include "elements/basic/iPadTabBarElem.h"
+#include "elements/basic/iPhoneFrameElem.h"
+#include "elements/basic/iPhoneKeyboardElem.h"
 
 namespace wm {
 
@@ -84,12 +88,12 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ToolBarElem", "Tool Bar", decodeElement<ToolBarElem>},
         {"VideoPlayerElem", "Video Player", decodeElement<VideoPlayerElem>},
         {"WebBrowserElem", "Web Browser", decodeElement<WebBrowserElem>},
-        {"iPadFrameElem", "iPad", {}},
-        {"iPadKeyboardElem", "iPad Keyboard", {}},
+        {"iPadFrameElem", "iPad", decodeElement<iPadFrameElem>},
+        {"iPadKeyboardElem", "iPad Keyboard", decodeElement<iPadKeyboardElem>},
         {"iPadPopoverElem", "Pop Over", {}},
         {"iPadTabBarElem", "Tab Bar", decodeElement<iPadTabBarElem>},
-        {"iPhoneFrameElem", "iPhone", {}},
-        {"iPhoneKeyboardElem", "iPhone Keyboard", {}},
+        {"iPhoneFrameElem", "iPhone", decodeElement<iPhoneFrameElem>},
+        {"iPhoneKeyboardElem", "iPhone Keyboard", decodeElement<iPhoneKeyboardElem>},
     };
     return table;
 }

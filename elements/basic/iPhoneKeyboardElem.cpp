@@ -1,0 +1,18 @@
+#include "elements/basic/iPhoneKeyboardElem.h"
+
+#include "platform/graphics/Image.h"
+
+namespace wm {
+
+iPhoneKeyboardElem::iPhoneKeyboardElem()
+    : DevicePicture({"obj_iphone_portrait_kb.png",
+                     "obj_iphone_landscape_kb.png",
+                     "Landscape:",
+                     {320, 215},
+                     {480, 162}}) {
+    size = {320, 215};
+    paletteImage = ui::Image::named("pal_obj_iphone_kb.png");
+    name = "iPhone Keyboard";
+}
+
+}  // namespace wm
