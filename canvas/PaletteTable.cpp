@@ -13,8 +13,10 @@
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/PickerElem.h"
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
+#include "elements/basic/TableViewElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/WebBrowserElem.h"
 
@@ -66,13 +68,13 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::iPhoneFrame, "pal_obj_iphone.png", 120, {}},
         {K::TabBar, "pal_obj_iphone_tabs.png", 60, {}},
         {K::ToolBar, "pal_obj_toolbar.png", 31, {}},
-        {K::TableView, "pal_obj_listview.png", 50, {}},
+        {K::TableView, "pal_obj_listview.png", 50, make<TableViewElem>},
         {K::Map, "pal_obj_map.png", 77, {}},
         {K::BackButton, "pal_obj_backbtn.png", 30, {}},
         {K::OnOffSwitch, "pal_obj_onoff.png", 30, {}},
         {K::SegmentedControl, "pal_obj_segmented.png", 30, {}},
         {K::Slider, "pal_obj_slider.png", 30, {}},
-        {K::Picker, "pal_obj_picker.png", 50, {}},
+        {K::Picker, "pal_obj_picker.png", 50, make<PickerElem>},
         {K::iPhoneKeyboard, "pal_obj_iphone_kb.png", 40, {}},
         {K::CoverFlow, "pal_obj_coverflow.png", 50, {}},
         {K::iPadFrame, "pal_obj_ipad.png", 65, {}},

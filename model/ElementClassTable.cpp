@@ -11,8 +11,10 @@
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/PickerElem.h"
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
+#include "elements/basic/TableViewElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/WebBrowserElem.h"
 
@@ -48,7 +50,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"OrderedListElem", "Ordered List", {}},
         {"PageLinkAreaElem", "Page Link", decodeElement<PageLinkAreaElem>},
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
-        {"PickerElem", "Picker", {}},
+        {"PickerElem", "Picker", decodeElement<PickerElem>},
         {"RadioButtonElem", "Radio Button", {}},
         {"RedXElem", "Red X", {}},
         {"ScratchOutElem", "Scratch Out", {}},
@@ -60,7 +62,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
         {"TabBarElem", "Tab Bar", {}},
         {"TabPanelElem", "Tab Panel", {}},
-        {"TableViewElem", "List View", {}},
+        {"TableViewElem", "List View", decodeElement<TableViewElem>},
         {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
         {"ToolBarElem", "Tool Bar", {}},
         {"VideoPlayerElem", "Video Player", {}},
