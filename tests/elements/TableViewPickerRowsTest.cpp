@@ -93,8 +93,7 @@ TEST_F(TableViewPickerRowsTest, TableViewTextCommitRebuildsTheRowsAndUndoBringsT
     EXPECT_EQ(table->text, "A,B") << "the first undo restores the text as committed";
     undo();
     EXPECT_EQ(table->text, "One,Two,Three,,,");
-    EXPECT_EQ(textsOf(table->tableViewLabels),
-              (std::vector<std::string>{"One", "Two", "Three", "", "", ""}));
+    EXPECT_EQ(textsOf(table->tableViewLabels), (std::vector<std::string>{"One", "Two", "Three", "", "", ""}));
     EXPECT_EQ(table->tableViewDividerLines.size(), 6u);
     EXPECT_EQ(twoItemLabel->superview(), nullptr) << "the pieces of the two-item list are gone";
     EXPECT_EQ(twoItemDivider->superview(), nullptr);

@@ -162,10 +162,15 @@ TEST(TableViewTest, OneLabelAndDividerPerItemOfTheCommaList) {
 TEST(TableViewTest, PiecesBackToFrontAndBuildingAgainReplacesThem) {
     const std::string text = "A,B";
     auto e = built<TableViewElem>({{320, 386}, -1, {}}, &text);
-    const std::vector<std::shared_ptr<ui::View>> want = {
-        e->box.area,           e->box.topLine,           e->box.rightLine,
-        e->box.bottomLine,     e->box.leftLine,          e->tableViewLabels[0],
-        e->tableViewDividerLines[0], e->tableViewLabels[1], e->tableViewDividerLines[1]};
+    const std::vector<std::shared_ptr<ui::View>> want = {e->box.area,
+                                                         e->box.topLine,
+                                                         e->box.rightLine,
+                                                         e->box.bottomLine,
+                                                         e->box.leftLine,
+                                                         e->tableViewLabels[0],
+                                                         e->tableViewDividerLines[0],
+                                                         e->tableViewLabels[1],
+                                                         e->tableViewDividerLines[1]};
     EXPECT_EQ(e->elementView->subviews(), want);
     e->constructView();
     EXPECT_EQ(e->elementView->subviews().size(), want.size());
@@ -184,7 +189,8 @@ TEST(TableViewTest, ColoursAndLiveResize) {
 
     e->textColor = 12, e->borderColor = 3;
     e->resize();
-    for (const auto& label : e->tableViewLabels) EXPECT_EQ(label->textColor(), ElementColorTable::colorAt(12));
+    for (const auto& label : e->tableViewLabels)
+        EXPECT_EQ(label->textColor(), ElementColorTable::colorAt(12));
     std::vector<std::shared_ptr<TintedUIImageView>> lines = {e->box.topLine, e->box.rightLine,
                                                              e->box.bottomLine, e->box.leftLine};
     lines.insert(lines.end(), e->tableViewDividerLines.begin(), e->tableViewDividerLines.end());
@@ -255,7 +261,10 @@ TEST(PickerTest, GridOfAtMostFiveRowsAndThreeColumnsFromTheText) {
     };
     const float s = 39.2f;
     const Case cases[] = {
-        {"Column1,Column2,Column3\nRow2,Row2,Row2", 2, 3, 22 + s,
+        {"Column1,Column2,Column3\nRow2,Row2,Row2",
+         2,
+         3,
+         22 + s,
          {"Column1", "Column2", "Column3", "Row2", "Row2", "Row2"}},
         {"A", 1, 1, 22 + 2 * s, {"A"}},
         {"", 1, 1, 22 + 2 * s, {""}},
@@ -263,7 +272,11 @@ TEST(PickerTest, GridOfAtMostFiveRowsAndThreeColumnsFromTheText) {
         {"a,b,c,d", 1, 3, 22 + 2 * s, {"a", "b", "c"}},
         {"a\nb,c", 2, 2, 22 + s, {"a", "", "b", "c"}},
         // The widest row counts although it lies beyond the rows shown.
-        {"1\n2\n3\n4\n5\n6\n7,b,c,d,e", 5, 3, 22, {"1", "", "", "2", "", "", "3", "", "", "4", "", "", "5", "", ""}},
+        {"1\n2\n3\n4\n5\n6\n7,b,c,d,e",
+         5,
+         3,
+         22,
+         {"1", "", "", "2", "", "", "3", "", "", "4", "", "", "5", "", ""}},
         {"\n\n", 3, 1, 22, {"", "", ""}},
     };
     for (const auto& c : cases) {
@@ -288,10 +301,9 @@ TEST(PickerTest, GridOfAtMostFiveRowsAndThreeColumnsFromTheText) {
 TEST(PickerTest, PiecesBackToFrontOnlyTheTextColourShows) {
     const std::string text = "a,b";
     auto e = built<PickerElem>({{320, 216}, -1, {}}, &text);
-    const std::vector<std::shared_ptr<ui::View>> want = {e->pickerTopHalf,      e->pickerBottomHalf,
-                                                         e->pickerCenterView,   e->pickerSelectedArea,
-                                                         e->pickerLabels[0],    e->pickerLabels[1],
-                                                         e->pickerDividerLines[0]};
+    const std::vector<std::shared_ptr<ui::View>> want = {
+        e->pickerTopHalf,   e->pickerBottomHalf, e->pickerCenterView,     e->pickerSelectedArea,
+        e->pickerLabels[0], e->pickerLabels[1],  e->pickerDividerLines[0]};
     EXPECT_EQ(e->elementView->subviews(), want);
     for (const auto& piece : want)
         EXPECT_EQ(std::dynamic_pointer_cast<TintedUIImageView>(piece), nullptr) << "no piece is tinted";
@@ -376,7 +388,8 @@ TEST(TableViewPickerTest, CopiesTakeTheClassSetAndBuildTheirLabelsAtOnce) {
         EXPECT_FALSE(copy->group.lock());
         EXPECT_EQ(c.labelCount(*copy), 2u);
         // Only the labels and dividers are in the copy's view until it is put on a page.
-        EXPECT_EQ(copy->elementView->subviews().size(), c.labelCount(*copy) + (typeid(*e) == typeid(TableViewElem) ? 2u : 1u));
+        EXPECT_EQ(copy->elementView->subviews().size(),
+                  c.labelCount(*copy) + (typeid(*e) == typeid(TableViewElem) ? 2u : 1u));
         copy->constructView();
         EXPECT_EQ(c.labelCount(*copy), 2u);
         EXPECT_EQ(copy->elementView->parentElement, copy.get());
