@@ -22,6 +22,7 @@
 #include "elements/basic/MapElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/PickerElem.h"
 #include "elements/basic/RadioButtonElem.h"
 #include "elements/basic/RedXElem.h"
 #include "elements/basic/ScratchOutElem.h"
@@ -30,6 +31,7 @@
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TabBarElem.h"
+#include "elements/basic/TableViewElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/ToolBarElem.h"
 #include "elements/basic/VideoPlayerElem.h"
@@ -88,13 +90,13 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::iPhoneFrame, "pal_obj_iphone.png", 120, make<iPhoneFrameElem>},
         {K::TabBar, "pal_obj_iphone_tabs.png", 60, make<TabBarElem>},
         {K::ToolBar, "pal_obj_toolbar.png", 31, make<ToolBarElem>},
-        {K::TableView, "pal_obj_listview.png", 50, {}},
+        {K::TableView, "pal_obj_listview.png", 50, make<TableViewElem>},
         {K::Map, "pal_obj_map.png", 77, make<MapElem>},
         {K::BackButton, "pal_obj_backbtn.png", 30, make<BackButtonElem>},
         {K::OnOffSwitch, "pal_obj_onoff.png", 30, {}},
         {K::SegmentedControl, "pal_obj_segmented.png", 30, make<SegmentedControlElem>},
         {K::Slider, "pal_obj_slider.png", 30, {}},
-        {K::Picker, "pal_obj_picker.png", 50, {}},
+        {K::Picker, "pal_obj_picker.png", 50, make<PickerElem>},
         {K::iPhoneKeyboard, "pal_obj_iphone_kb.png", 40, make<iPhoneKeyboardElem>},
         {K::CoverFlow, "pal_obj_coverflow.png", 50, make<CoverFlowElem>},
         {K::iPadFrame, "pal_obj_ipad.png", 65, make<iPadFrameElem>},

@@ -87,11 +87,12 @@ std::shared_ptr<PropertyRow> PropertyRow::textRow(const std::string& text, const
 }
 
 std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text, TextViewChange preview,
-                                                      TextViewChange commit) {
-    auto row = make(kTextViewHeight, "Text:", 50);
-    auto view = std::make_shared<ui::TextView>(ui::Rect{60, 15, 220, 60});
+                                                      TextViewChange commit, const TextViewRowShape& shape) {
+    auto row = make(shape.height, shape.caption, shape.captionWidth);
+    auto view = std::make_shared<ui::TextView>(shape.viewFrame);
     view->autocorrectionType = ui::TextAutocorrectionType::Yes;
-    view->autocapitalizationType = ui::TextAutocapitalizationType::Sentences;
+    view->autocapitalizationType = shape.capitalizeWords ? ui::TextAutocapitalizationType::Words
+                                                         : ui::TextAutocapitalizationType::Sentences;
     view->setText(text);
     view->tag = kTextTag;
     view->setBackgroundColor(ui::Color::rgba(0.9f, 0.9f, 0.9f, 1));

@@ -25,6 +25,15 @@ class RowTextViewDelegate;
 
 enum class RowTextKind { Plain, CommaList, WebAddress };
 
+// The shape of a multi-line text row; the defaults are the standard "Text:" row.
+struct TextViewRowShape {
+    float height = 88;
+    std::string caption = "Text:";
+    float captionWidth = 50;
+    ui::Rect viewFrame{60, 15, 220, 60};
+    bool capitalizeWords = false;  // else sentences
+};
+
 class PropertyRow : public ui::View {
   public:
     static constexpr int kTextTag = 99;
@@ -55,7 +64,8 @@ class PropertyRow : public ui::View {
     // "Text:" with a grey multi-line text view (tag 99): preview hears every typed change, commit
     // the end of editing.
     static std::shared_ptr<PropertyRow> textViewRow(const std::string& text, TextViewChange preview,
-                                                    TextViewChange commit);
+                                                    TextViewChange commit,
+                                                    const TextViewRowShape& shape = {});
     // "Font Size:" with the number field (tag 100), "px" (at pxLabelX) and the slider at twice
     // the size.
     static std::shared_ptr<PropertyRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,

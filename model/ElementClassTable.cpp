@@ -21,6 +21,7 @@
 #include "elements/basic/MapElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/PickerElem.h"
 #include "elements/basic/RadioButtonElem.h"
 #include "elements/basic/RedXElem.h"
 #include "elements/basic/ScratchOutElem.h"
@@ -29,6 +30,7 @@
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TabBarElem.h"
+#include "elements/basic/TableViewElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/ToolBarElem.h"
 #include "elements/basic/VideoPlayerElem.h"
@@ -71,7 +73,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"OrderedListElem", "Ordered List", {}},
         {"PageLinkAreaElem", "Page Link", decodeElement<PageLinkAreaElem>},
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
-        {"PickerElem", "Picker", {}},
+        {"PickerElem", "Picker", decodeElement<PickerElem>},
         {"RadioButtonElem", "Radio Button", decodeElement<RadioButtonElem>},
         {"RedXElem", "Red X", decodeElement<RedXElem>},
         {"ScratchOutElem", "Scratch Out", decodeElement<ScratchOutElem>},
@@ -83,7 +85,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
         {"TabBarElem", "Tab Bar", decodeElement<TabBarElem>},
         {"TabPanelElem", "Tab Panel", {}},
-        {"TableViewElem", "List View", {}},
+        {"TableViewElem", "List View", decodeElement<TableViewElem>},
         {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
         {"ToolBarElem", "Tool Bar", decodeElement<ToolBarElem>},
         {"VideoPlayerElem", "Video Player", decodeElement<VideoPlayerElem>},

@@ -1,0 +1,48 @@
+#pragma once
+// A phone table view: a white box in its four border lines with one left-aligned row label per
+// item of the comma list in its text, and a divider at the top of every row.
+
+#include <memory>
+#include <vector>
+
+#include "canvas/TintedUIImageView.h"
+#include "elements/BoxPieces.h"
+#include "model/Element.h"
+
+namespace ui {
+class Label;
+class TextField;
+}  // namespace ui
+
+namespace wm {
+
+class TableViewElem : public Element {
+  public:
+    TableViewElem();
+
+    BoxPieces box;                                                          // area and border lines
+    std::vector<std::shared_ptr<ui::Label>> tableViewLabels;                // one per item, in item order
+    std::vector<std::shared_ptr<TintedUIImageView>> tableViewDividerLines;  // one per item, in item order
+    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
+
+    ui::Size getButtonSize() const override { return {80, 50}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    void startResizing() override;
+    void endResizing() override;
+    void createLabelsAndDividers() override;
+    // Text (a comma list), Font Size and Link To Page; text, background and border colours.
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    std::string className() const override { return "TableViewElem"; }
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<TableViewElem>(); }
+
+  private:
+    void takeAwayRows();
+};
+
+}  // namespace wm
