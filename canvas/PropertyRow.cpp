@@ -6,6 +6,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
+#include "platform/views/SegmentedControl.h"
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
@@ -62,8 +63,9 @@ std::shared_ptr<ui::TextField> PropertyRow::addField(ui::Rect frame, int fieldTa
 }
 
 std::shared_ptr<PropertyRow> PropertyRow::textRow(const std::string& text, const std::string& placeholder,
-                                                  RowTextKind kind, FieldCommit commit) {
-    auto row = make(kTextHeight, "Text:", 50);
+                                                  RowTextKind kind, FieldCommit commit,
+                                                  const std::string& caption) {
+    auto row = make(kTextHeight, caption, 50);
     auto field = row->addField({60, 10, 220, 28}, kTextTag, std::move(commit));
     field->setClearButtonMode(ui::TextFieldViewMode::WhileEditing);
     field->setText(text);
@@ -73,11 +75,12 @@ std::shared_ptr<PropertyRow> PropertyRow::textRow(const std::string& text, const
 }
 
 std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text, TextViewChange preview,
-                                                      TextViewChange commit) {
-    auto row = make(kTextViewHeight, "Text:", 50);
-    auto view = std::make_shared<ui::TextView>(ui::Rect{60, 15, 220, 60});
+                                                      TextViewChange commit, const TextViewRowShape& shape) {
+    auto row = make(shape.height, shape.caption, shape.captionWidth);
+    auto view = std::make_shared<ui::TextView>(shape.viewFrame);
     view->autocorrectionType = ui::TextAutocorrectionType::Yes;
-    view->autocapitalizationType = ui::TextAutocapitalizationType::Sentences;
+    view->autocapitalizationType = shape.capitalizeWords ? ui::TextAutocapitalizationType::Words
+                                                         : ui::TextAutocapitalizationType::Sentences;
     view->setText(text);
     view->tag = kTextTag;
     view->setBackgroundColor(ui::Color::rgba(0.9f, 0.9f, 0.9f, 1));
@@ -89,8 +92,8 @@ std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text, T
     return row;
 }
 
-std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit,
-                                                      SliderChange change, float pxLabelX) {
+std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
+                                                      float pxLabelX) {
     auto row = make(kFontSizeHeight, "Font Size:", 100);
     auto field = row->addField({98, 10, 45, 28}, kNumberTag, std::move(commit));
     field->keyboardType = ui::KeyboardType::NumberPad;
@@ -109,6 +112,23 @@ std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommi
         },
         ui::ControlEventValueChanged);
     row->addSubview(slider);
+    return row;
+}
+
+std::shared_ptr<PropertyRow> PropertyRow::segmentedRow(const std::string& caption, float captionWidth,
+                                                       std::vector<std::string> segments, ui::Rect frame,
+                                                       int selected, SegmentChange change) {
+    auto row = make(44, caption, captionWidth);
+    auto control = std::make_shared<ui::SegmentedControl>(std::move(segments));
+    control->setFrame(frame);
+    control->setSelectedSegmentIndex(selected);
+    control->addTarget(
+        row.get(),
+        [change](ui::Control& c, const ui::Event*) {
+            if (change) change(static_cast<ui::SegmentedControl&>(c));
+        },
+        ui::ControlEventValueChanged);
+    row->addSubview(control);
     return row;
 }
 
@@ -147,6 +167,9 @@ std::shared_ptr<T> firstOf(const ui::View& row) {
 std::shared_ptr<ui::TextField> PropertyRow::textField() const { return firstOf<ui::TextField>(*this); }
 std::shared_ptr<ui::TextView> PropertyRow::textView() const { return firstOf<ui::TextView>(*this); }
 std::shared_ptr<ui::Slider> PropertyRow::slider() const { return firstOf<ui::Slider>(*this); }
+std::shared_ptr<ui::SegmentedControl> PropertyRow::segmentedControl() const {
+    return firstOf<ui::SegmentedControl>(*this);
+}
 
 std::shared_ptr<ui::Label> PropertyRow::valueLabel() const {
     // The caption is the first label; the link row's value comes next.

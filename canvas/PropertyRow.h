@@ -12,6 +12,7 @@
 
 namespace ui {
 class Label;
+class SegmentedControl;
 class Slider;
 class TextField;
 class TextView;
@@ -23,6 +24,15 @@ class RowFieldDelegate;
 class RowTextViewDelegate;
 
 enum class RowTextKind { Plain, CommaList, WebAddress };
+
+// The shape of a multi-line text row; the defaults are the standard "Text:" row.
+struct TextViewRowShape {
+    float height = 88;
+    std::string caption = "Text:";
+    float captionWidth = 50;
+    ui::Rect viewFrame{60, 15, 220, 60};
+    bool capitalizeWords = false;  // else sentences
+};
 
 class PropertyRow : public ui::View {
   public:
@@ -36,6 +46,7 @@ class PropertyRow : public ui::View {
     using FieldCommit = std::function<void(ui::TextField&)>;
     using SliderChange = std::function<void(ui::Slider&)>;
     using TextViewChange = std::function<void(ui::TextView&)>;
+    using SegmentChange = std::function<void(ui::SegmentedControl&)>;
 
     // The delegates of this row's text fields.
     std::vector<std::shared_ptr<RowFieldDelegate>> fieldDelegates;
@@ -44,17 +55,23 @@ class PropertyRow : public ui::View {
 
     // An empty row of height h with its caption.
     static std::shared_ptr<PropertyRow> make(float h, const std::string& caption, float captionWidth);
-    // "Text:" with a field (tag 99) showing text.
+    // "Text:" (or another caption, 50 wide) with a field (tag 99) showing text.
     static std::shared_ptr<PropertyRow> textRow(const std::string& text, const std::string& placeholder,
-                                                RowTextKind kind, FieldCommit commit);
+                                                RowTextKind kind, FieldCommit commit,
+                                                const std::string& caption = "Text:");
     // "Text:" with a grey multi-line text view (tag 99): preview hears every typed change, commit
     // the end of editing.
     static std::shared_ptr<PropertyRow> textViewRow(const std::string& text, TextViewChange preview,
-                                                    TextViewChange commit);
+                                                    TextViewChange commit,
+                                                    const TextViewRowShape& shape = {});
     // "Font Size:" with the number field (tag 100), "px" (at pxLabelX) and the slider at twice
     // the size.
     static std::shared_ptr<PropertyRow> fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
                                                     float pxLabelX = 145);
+    // A 44-point row of a caption and a segmented control at frame, the selected segment chosen.
+    static std::shared_ptr<PropertyRow> segmentedRow(const std::string& caption, float captionWidth,
+                                                     std::vector<std::string> segments, ui::Rect frame,
+                                                     int selected, SegmentChange change);
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
 
@@ -62,6 +79,7 @@ class PropertyRow : public ui::View {
     std::shared_ptr<ui::TextField> textField() const;
     std::shared_ptr<ui::TextView> textView() const;
     std::shared_ptr<ui::Slider> slider() const;
+    std::shared_ptr<ui::SegmentedControl> segmentedControl() const;
     // The link row's value label.
     std::shared_ptr<ui::Label> valueLabel() const;
 

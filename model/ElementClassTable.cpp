@@ -2,10 +2,12 @@
 
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/ContainerElem.h"
+#include "elements/basic/DataGridElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/OrderedListElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
@@ -26,7 +28,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"CheckBoxElem", "Check Box", {}},
         {"ContainerElem", "Container", decodeElement<ContainerElem>},
         {"CoverFlowElem", "Cover Flow", {}},
-        {"DataGridElem", "Data Grid", {}},
+        {"DataGridElem", "Data Grid", decodeElement<DataGridElem>},
         {"DropdownElem", "Select", decodeElement<DropdownElem>},
         {"GeoShapesElem", "Shape", {}},
         {"IconElem", "Icon", {}},
@@ -39,7 +41,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"MapElem", "Map", {}},
         {"NavBarElem", "Navigation Bar", {}},
         {"OnOffSwitchElem", "On / Off Switch", {}},
-        {"OrderedListElem", "Ordered List", {}},
+        {"OrderedListElem", "Ordered List", decodeElement<OrderedListElem>},
         {"PageLinkAreaElem", "Page Link", {}},
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
         {"PickerElem", "Picker", {}},

@@ -271,10 +271,12 @@ TEST_F(DragToCreateTest, HoldsDragsBackOntoThePaletteAndCancelsCreateNothing) {
     runFor(1);
     EXPECT_EQ(button->ghostView->superview(), nullptr);
 
-    // Dragged over the palette only.
-    dragTo({960, 300});
+    // Dragged over the palette only, across it: a drag down a column that is taller than the
+    // screen scrolls the column instead.
+    const ui::Point overPalette{960, onButton().y};
+    dragTo(overPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DraggingOverPalette);
-    touches().up(0, {960, 300});
+    touches().up(0, overPalette);
     EXPECT_EQ(button->touchStatus, TouchStatus::DroppedOnPalette);
     runFor(1);
 
