@@ -14,9 +14,6 @@
 #include "elements/basic/OrderedListElem.h"
 #include "model/ElementColorTable.h"
 #include "model/GroupedElement.h"
-#include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Label.h"
 #include "platform/views/SegmentedControl.h"
 #include "tests/elements/ElementTestSupport.h"
@@ -422,21 +419,16 @@ TEST(ListElemsTest, CopiesTakeTheClassSetAndBuildTheirLabelsAtOnce) {
 }
 
 TEST(ListElemsTest, StoredUnderTheClassNameAndReadBackWithBaseFieldsOnly) {
-    auto project = std::make_shared<Project>();
-    auto page = std::make_shared<Page>();
-    project->pages.push_back(page);
+    std::vector<ElementPtr> stored;
     for (const auto& c : kClasses) {
         auto e = c.make();
         giveEveryField(*e);
         e->text = "a,b\nc";
         e->constructView();
-        page->elements.push_back(e);
+        stored.push_back(e);
     }
-    const auto bytes = ProjectArchive::archivedData(*project);
-    auto back = ProjectArchive::readProject(bytes);
-    ASSERT_TRUE(back);
-    ASSERT_EQ(back->pages.size(), 1u);
-    const auto& elements = back->pages[0]->elements;
+    std::vector<std::uint8_t> bytes;
+    const auto elements = testing::storedAndReadBack(stored, bytes);
     ASSERT_EQ(elements.size(), std::size(kClasses));
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const auto& e = *elements[i];
@@ -462,32 +454,17 @@ TEST(ListElemsTest, StoredUnderTheClassNameAndReadBackWithBaseFieldsOnly) {
     EXPECT_EQ(grid->colCount, 2);
     EXPECT_EQ(texts(grid->dataGridLabels), (std::vector<std::string>{"a", "b", "c", ""}));
     // Nothing of the class is stored beyond the base keys: writing again gives the same bytes.
-    EXPECT_EQ(ProjectArchive::archivedData(*back), bytes);
+    grid->destroyView();
+    std::vector<std::uint8_t> again;
+    testing::storedAndReadBack(elements, again);
+    EXPECT_EQ(again, bytes);
 }
 
 TEST(ListElemsTest, HooksOnAbsentPiecesDoNothing) {
     for (const auto& c : kClasses) {
         auto e = c.make();
-        e->resize();
-        e->startResizing();
-        e->endResizing();
-        e->destroyView();
-        EXPECT_TRUE(e->elementView->subviews().empty()) << c.storedName;
-        e->constructView();
-        EXPECT_FALSE(e->elementView->subviews().empty());
-        e->destroyView();
-        e->destroyView();
-        e->resize();
-        e->startResizing();
-        e->endResizing();
-        EXPECT_TRUE(e->elementView->subviews().empty()) << c.storedName;
-        EXPECT_EQ(c.labelCount(*e), 0u);
-        // Without an element view nothing is built into one.
-        e->elementView.reset();
-        e->constructView();
-        e->createLabelsAndDividers();
-        e->resize();
-        e->destroyView();
+        testing::expectHooksSafeWithoutPieces(*e, c.storedName);
+        EXPECT_EQ(c.labelCount(*e), 0u) << c.storedName;
     }
 }
 

@@ -21,52 +21,23 @@
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
-#include "tests/app/AppFixture.h"
+#include "tests/elements/ElementRowsFixture.h"
 
 namespace wm::testing {
 namespace {
 
 const std::string kBullet = "\u2022";
 
-class ListRowsTest : public AppFixture {
+class ListRowsTest : public ElementRowsFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("ListRows", 2);
-        ASSERT_EQ(state().appViewState, AppViewState::PageView);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-
     template <class E>
     std::shared_ptr<E> open() {
-        auto e = std::make_shared<E>();
-        e->position = {200, 200};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->resize();
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
+        auto e = ElementRowsFixture::open(std::make_shared<E>());
         history().clearHistory();
         return e;
     }
-
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
     HistoryManager& history() { return *vc().historyMgr; }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
-    }
-    std::vector<float> rowHeights() {
-        std::vector<float> heights;
-        for (const auto& r : pop().rowViews) heights.push_back(r->frame().size.height);
-        return heights;
-    }
+    std::size_t entries() { return history().actionHistory.size(); }
     // The caption is the row's first label.
     static std::string caption(const PropertyRow& r) {
         for (const auto& v : r.subviews())
@@ -81,9 +52,6 @@ class ListRowsTest : public AppFixture {
         field.delegate.lock()->textFieldShouldReturn(field);
         EXPECT_FALSE(field.isFirstResponder());
     }
-    std::size_t entries() { return history().actionHistory.size(); }
-
-    PagePtr p;
 };
 
 std::vector<std::string> texts(const std::vector<std::shared_ptr<ui::Label>>& labels) {

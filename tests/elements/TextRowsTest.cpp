@@ -27,47 +27,13 @@
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
-#include "tests/app/AppFixture.h"
+#include "tests/elements/ElementRowsFixture.h"
 
 namespace wm::testing {
 namespace {
 
-class TextRowsTest : public AppFixture {
+class TextRowsTest : public ElementRowsFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("TextRows", 2);
-        ASSERT_EQ(state().appViewState, AppViewState::PageView);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-
-    template <class E>
-    std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        e->position = {200, 200};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->resize();
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-        return e;
-    }
-
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
-    }
-    std::vector<float> rowHeights() {
-        std::vector<float> heights;
-        for (const auto& r : pop().rowViews) heights.push_back(r->frame().size.height);
-        return heights;
-    }
     // The x of the row's "px" label, or -1.
     static float pxLabelX(const PropertyRow& r) {
         for (const auto& v : r.subviews())
@@ -81,9 +47,6 @@ class TextRowsTest : public AppFixture {
         for (char c : typed) view.insertText(std::string(1, c));
         view.resignFirstResponder();
     }
-    void undo() { vc().historyMgr->undoLastAction(); }
-
-    PagePtr p;
 };
 
 TEST_F(TextRowsTest, EachClassOffersItsRowsAndColourAreas) {
