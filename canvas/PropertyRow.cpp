@@ -92,8 +92,8 @@ std::shared_ptr<PropertyRow> PropertyRow::textViewRow(const std::string& text, T
     return row;
 }
 
-std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit, SliderChange change,
-                                                      float pxLabelX) {
+std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommit commit,
+                                                      SliderChange change, float pxLabelX) {
     auto row = make(kFontSizeHeight, "Font Size:", 100);
     auto field = row->addField({98, 10, 45, 28}, kNumberTag, std::move(commit));
     field->keyboardType = ui::KeyboardType::NumberPad;

@@ -26,8 +26,7 @@ class ElementRows {
                                                 const std::string& caption = "Text:");
     // "Text:" over several lines. Typing shows in the element's piece at once; the end of editing
     // commits the text, logged before and after.
-    static std::shared_ptr<PropertyRow> textViewRow(Element& element,
-                                                    const std::shared_ptr<ui::TextView>& piece);
+    static std::shared_ptr<PropertyRow> textViewRow(Element& element, const std::shared_ptr<ui::TextView>& piece);
     // The font field is handed back in fontTextField (a link; the row owns the field).
     static std::shared_ptr<PropertyRow> fontSizeRow(Element& element,
                                                     std::weak_ptr<ui::TextField>& fontTextField,
