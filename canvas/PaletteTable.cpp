@@ -12,6 +12,7 @@
 #include "elements/basic/CheckBoxElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/CoverFlowElem.h"
+#include "elements/basic/DataGridElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/GeoShapesElem.h"
 #include "elements/basic/InputElem.h"
@@ -20,6 +21,7 @@
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/MapElem.h"
+#include "elements/basic/OrderedListElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/PickerElem.h"
@@ -63,7 +65,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
     static const std::vector<PaletteEntry> table = {
         {K::WebBrowser, "pal_obj_browser.png", 53, make<WebBrowserElem>},
         {K::TabPanel, "pal_obj_tabpanel.png", 50, {}},
-        {K::DataGrid, "pal_obj_data_grid.png", 80, {}},
+        {K::DataGrid, "pal_obj_data_grid.png", 80, make<DataGridElem>},
         {K::Container, "pal_obj_container.png", 50, make<ContainerElem>},
         {K::TextArea, "pal_obj_textarea.png", 50, make<TextAreaElem>},
         {K::Image, "pal_obj_image.png", 77, {}},
@@ -77,7 +79,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::SmallTitle, "pal_obj_smalltitle.png", 30, make<SmallTitleElem>},
         {K::Paragraph, "pal_obj_paragraph.png", 30, make<ParagraphElem>},
         {K::LoremIpsum, "pal_object_loremipsum.png", 30, make<LoremIpsumElem>},
-        {K::OrderedList, "pal_obj_ordered_list.png", 50, {}},
+        {K::OrderedList, "pal_obj_ordered_list.png", 50, make<OrderedListElem>},
         {K::Input, "pal_obj_inputbox.png", 30, make<InputElem>},
         {K::Button, "pal_obj_button.png", 31, make<ButtonElem>},
         {K::Dropdown, "pal_obj_select.png", 30, make<DropdownElem>},

@@ -7,6 +7,7 @@
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
+#include "platform/views/SegmentedControl.h"
 #include "platform/views/Slider.h"
 #include "platform/views/Switch.h"
 #include "platform/views/TextField.h"
@@ -146,6 +147,23 @@ std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, 
     return row;
 }
 
+std::shared_ptr<PropertyRow> PropertyRow::segmentedRow(const std::string& caption, float captionWidth,
+                                                       std::vector<std::string> segments, ui::Rect frame,
+                                                       int selected, SegmentChange change) {
+    auto row = make(44, caption, captionWidth);
+    auto control = std::make_shared<ui::SegmentedControl>(std::move(segments));
+    control->setFrame(frame);
+    control->setSelectedSegmentIndex(selected);
+    control->addTarget(
+        row.get(),
+        [change](ui::Control& c, const ui::Event*) {
+            if (change) change(static_cast<ui::SegmentedControl&>(c));
+        },
+        ui::ControlEventValueChanged);
+    row->addSubview(control);
+    return row;
+}
+
 std::shared_ptr<PropertyRow> PropertyRow::pictureButtonsRow(const std::string& caption,
                                                             const std::vector<std::string>& pictures,
                                                             std::function<void(int)> tapped) {
@@ -232,6 +250,9 @@ std::shared_ptr<ui::TextField> PropertyRow::textField() const { return firstOf<u
 std::shared_ptr<ui::TextView> PropertyRow::textView() const { return firstOf<ui::TextView>(*this); }
 std::shared_ptr<ui::Slider> PropertyRow::slider() const { return firstOf<ui::Slider>(*this); }
 std::shared_ptr<ui::Switch> PropertyRow::switchControl() const { return firstOf<ui::Switch>(*this); }
+std::shared_ptr<ui::SegmentedControl> PropertyRow::segmentedControl() const {
+    return firstOf<ui::SegmentedControl>(*this);
+}
 
 std::shared_ptr<ui::Label> PropertyRow::valueLabel() const {
     // The caption is the first label; the value comes next.

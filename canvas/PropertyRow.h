@@ -12,6 +12,7 @@
 
 namespace ui {
 class Label;
+class SegmentedControl;
 class Slider;
 class Switch;
 class TextField;
@@ -49,6 +50,7 @@ class PropertyRow : public ui::View {
     using SliderChange = std::function<void(ui::Slider&)>;
     using TextViewChange = std::function<void(ui::TextView&)>;
     using SwitchChange = std::function<void(ui::Switch&)>;
+    using SegmentChange = std::function<void(ui::SegmentedControl&)>;
 
     // The delegates of this row's text fields.
     std::vector<std::shared_ptr<RowFieldDelegate>> fieldDelegates;
@@ -57,7 +59,7 @@ class PropertyRow : public ui::View {
 
     // An empty row of height h with its caption.
     static std::shared_ptr<PropertyRow> make(float h, const std::string& caption, float captionWidth);
-    // "Text:" (or another caption) with a field (tag 99) showing text.
+    // "Text:" (or another caption, 50 wide) with a field (tag 99) showing text.
     static std::shared_ptr<PropertyRow> textRow(const std::string& text, const std::string& placeholder,
                                                 RowTextKind kind, FieldCommit commit,
                                                 const std::string& caption = "Text:");
@@ -81,6 +83,10 @@ class PropertyRow : public ui::View {
     static std::shared_ptr<PropertyRow> pictureButtonsRow(const std::string& caption,
                                                           const std::vector<std::string>& pictures,
                                                           std::function<void(int)> tapped);
+    // A 44-point row of a caption and a segmented control at frame, the selected segment chosen.
+    static std::shared_ptr<PropertyRow> segmentedRow(const std::string& caption, float captionWidth,
+                                                     std::vector<std::string> segments, ui::Rect frame,
+                                                     int selected, SegmentChange change);
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
     // The caption, a value label naming the chosen item and a slider over 0..99 at value.
@@ -93,6 +99,8 @@ class PropertyRow : public ui::View {
     std::shared_ptr<ui::Slider> slider() const;
     std::shared_ptr<ui::Switch> switchControl() const;
     // The value label of the link and index rows.
+    std::shared_ptr<ui::SegmentedControl> segmentedControl() const;
+    // The link row's value label.
     std::shared_ptr<ui::Label> valueLabel() const;
 
     static std::string linkText(int linkPage);

@@ -29,10 +29,13 @@ std::weak_ptr<Element> weakOf(Element& element) { return element.weak_from_this(
 }  // namespace
 
 std::shared_ptr<PropertyRow> ElementRows::textRow(Element& element, const std::string& placeholder,
-                                                  RowTextKind kind) {
-    return PropertyRow::textRow(element.text, placeholder, kind, [weak = weakOf(element)](ui::TextField& f) {
-        if (auto e = weak.lock()) textFieldDidEndEditing(*e, f);
-    });
+                                                  RowTextKind kind, const std::string& caption) {
+    return PropertyRow::textRow(
+        element.text, placeholder, kind,
+        [weak = weakOf(element)](ui::TextField& f) {
+            if (auto e = weak.lock()) textFieldDidEndEditing(*e, f);
+        },
+        caption);
 }
 
 std::shared_ptr<PropertyRow> ElementRows::textViewRow(Element& element,

@@ -25,7 +25,8 @@ class ElementPropertiesViewController;
 class ElementRows {
   public:
     static std::shared_ptr<PropertyRow> textRow(Element& element, const std::string& placeholder,
-                                                RowTextKind kind = RowTextKind::Plain);
+                                                RowTextKind kind = RowTextKind::Plain,
+                                                const std::string& caption = "Text:");
     // "Text:" over several lines. Typing shows in the element's piece at once; the end of editing
     // commits the text, logged before and after.
     static std::shared_ptr<PropertyRow> textViewRow(Element& element,

@@ -11,6 +11,7 @@
 #include "elements/basic/CheckBoxElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/CoverFlowElem.h"
+#include "elements/basic/DataGridElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/GeoShapesElem.h"
 #include "elements/basic/InputElem.h"
@@ -19,6 +20,7 @@
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/MapElem.h"
+#include "elements/basic/OrderedListElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/PickerElem.h"
@@ -57,7 +59,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"CheckBoxElem", "Check Box", decodeElement<CheckBoxElem>},
         {"ContainerElem", "Container", decodeElement<ContainerElem>},
         {"CoverFlowElem", "Cover Flow", decodeElement<CoverFlowElem>},
-        {"DataGridElem", "Data Grid", {}},
+        {"DataGridElem", "Data Grid", decodeElement<DataGridElem>},
         {"DropdownElem", "Select", decodeElement<DropdownElem>},
         {"GeoShapesElem", "Shape", decodeElement<GeoShapesElem>},
         {"IconElem", "Icon", {}},
@@ -70,7 +72,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"MapElem", "Map", decodeElement<MapElem>},
         {"NavBarElem", "Navigation Bar", {}},
         {"OnOffSwitchElem", "On / Off Switch", {}},
-        {"OrderedListElem", "Ordered List", {}},
+        {"OrderedListElem", "Ordered List", decodeElement<OrderedListElem>},
         {"PageLinkAreaElem", "Page Link", decodeElement<PageLinkAreaElem>},
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
         {"PickerElem", "Picker", decodeElement<PickerElem>},

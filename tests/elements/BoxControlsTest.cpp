@@ -297,26 +297,7 @@ TEST(BoxControlsTest, PiecesBackToFront) {
 TEST(BoxControlsTest, HooksOnAbsentPiecesDoNothing) {
     for (const auto& c : kClasses) {
         auto e = c.make();
-        // Never built: every hook is a no-op.
-        e->resize();
-        e->startResizing();
-        e->endResizing();
-        e->destroyView();
-        EXPECT_TRUE(e->elementView->subviews().empty()) << c.storedName;
-        // Built, then taken down twice, then laid out and resized as after a removal.
-        e->constructView();
-        EXPECT_FALSE(e->elementView->subviews().empty());
-        e->destroyView();
-        e->destroyView();
-        e->resize();
-        e->startResizing();
-        e->endResizing();
-        EXPECT_TRUE(e->elementView->subviews().empty()) << c.storedName;
-        // Without an element view nothing is built.
-        e->elementView.reset();
-        e->constructView();
-        e->resize();
-        e->destroyView();
+        testing::expectHooksSafeWithoutPieces(*e, c.storedName);
     }
 }
 

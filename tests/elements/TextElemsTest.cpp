@@ -398,25 +398,7 @@ TEST(TextElemsTest, ParagraphAndFillerTakeTheTextColourButTheNoteTakesNone) {
 TEST(TextElemsTest, HooksOnAbsentPiecesDoNothing) {
     for (const auto& c : kClasses) {
         auto e = c.make();
-        e->resize();
-        e->startResizing();
-        e->endResizing();
-        e->destroyView();
-        EXPECT_TRUE(e->elementView->subviews().empty()) << c.storedName;
-        e->constructView();
-        EXPECT_FALSE(e->elementView->subviews().empty());
-        e->destroyView();
-        e->destroyView();
-        e->resize();
-        e->startResizing();
-        e->endResizing();
-        EXPECT_TRUE(e->elementView->subviews().empty()) << c.storedName;
-        e->elementView.reset();
-        e->constructView();
-        e->resize();
-        e->startResizing();
-        e->endResizing();
-        e->destroyView();
+        testing::expectHooksSafeWithoutPieces(*e, c.storedName);
     }
 }
 
