@@ -8,8 +8,10 @@
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/NavBarElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/StickyNoteElem.h"
+#include "elements/basic/TabPanelElem.h"
 #include "elements/basic/TextAreaElem.h"
 
 namespace wm {
@@ -32,13 +34,13 @@ const std::vector<PaletteEntry>& paletteEntries() {
     using K = ElementKind;
     static const std::vector<PaletteEntry> table = {
         {K::WebBrowser, "pal_obj_browser.png", 53, {}},
-        {K::TabPanel, "pal_obj_tabpanel.png", 50, {}},
+        {K::TabPanel, "pal_obj_tabpanel.png", 50, make<TabPanelElem>},
         {K::DataGrid, "pal_obj_data_grid.png", 80, {}},
         {K::Container, "pal_obj_container.png", 50, make<ContainerElem>},
         {K::TextArea, "pal_obj_textarea.png", 50, make<TextAreaElem>},
         {K::Image, "pal_obj_image.png", 77, {}},
         {K::VideoPlayer, "pal_obj_videoplayer.png", 60, {}},
-        {K::NavBar, "pal_obj_navbar.png", 30, {}},
+        {K::NavBar, "pal_obj_navbar.png", 30, make<NavBarElem>},
         {K::ScrollBar, "pal_obj_scrollbar.png", 45, {}},
         {K::Line, "pal_obj_line.png", 30, {}},
         {K::BreadCrumbs, "pal_object_cookiecrumbs.png", 30, {}},

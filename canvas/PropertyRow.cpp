@@ -135,6 +135,24 @@ std::shared_ptr<PropertyRow> PropertyRow::linkRow(int linkPage, int pageCount, S
     return row;
 }
 
+std::shared_ptr<PropertyRow> PropertyRow::indexRow(const std::string& caption, float captionWidth,
+                                                   const std::string& shown, float value, SliderChange change) {
+    auto row = make(kIndexHeight, caption, captionWidth);
+    row->addSubview(rowLabel({55, 12, 100, 21}, shown, ui::Font::systemFont(17)));
+    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
+    slider->setMinimumValue(0);
+    slider->setMaximumValue(99);
+    slider->setValue(value);
+    slider->addTarget(
+        row.get(),
+        [change](ui::Control& s, const ui::Event*) {
+            if (change) change(static_cast<ui::Slider&>(s));
+        },
+        ui::ControlEventValueChanged);
+    row->addSubview(slider);
+    return row;
+}
+
 namespace {
 template <class T>
 std::shared_ptr<T> firstOf(const ui::View& row) {
@@ -149,7 +167,7 @@ std::shared_ptr<ui::TextView> PropertyRow::textView() const { return firstOf<ui:
 std::shared_ptr<ui::Slider> PropertyRow::slider() const { return firstOf<ui::Slider>(*this); }
 
 std::shared_ptr<ui::Label> PropertyRow::valueLabel() const {
-    // The caption is the first label; the link row's value comes next.
+    // The caption is the first label; the value comes next.
     int seen = 0;
     for (const auto& v : subviews())
         if (auto label = std::dynamic_pointer_cast<ui::Label>(v))

@@ -32,6 +32,7 @@ class PropertyRow : public ui::View {
     static constexpr float kTextViewHeight = 88;
     static constexpr float kFontSizeHeight = 44;
     static constexpr float kLinkHeight = 64;
+    static constexpr float kIndexHeight = 44;
 
     using FieldCommit = std::function<void(ui::TextField&)>;
     using SliderChange = std::function<void(ui::Slider&)>;
@@ -57,12 +58,15 @@ class PropertyRow : public ui::View {
                                                     float pxLabelX = 145);
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
+    // The caption, a value label naming the chosen item and a slider over 0..99 at value.
+    static std::shared_ptr<PropertyRow> indexRow(const std::string& caption, float captionWidth,
+                                                 const std::string& shown, float value, SliderChange change);
 
     // The controls by their place in the row (nullptr when the row has none).
     std::shared_ptr<ui::TextField> textField() const;
     std::shared_ptr<ui::TextView> textView() const;
     std::shared_ptr<ui::Slider> slider() const;
-    // The link row's value label.
+    // The value label of the link and index rows.
     std::shared_ptr<ui::Label> valueLabel() const;
 
     static std::string linkText(int linkPage);

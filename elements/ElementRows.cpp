@@ -139,4 +139,18 @@ int ElementRows::pageCount(const Element& element) {
     return static_cast<int>(vc->dataMgr->currentProject->pages.size());
 }
 
+float ElementRows::indexSliderValue(std::int32_t index, std::size_t n) {
+    if (n == 0) return 0;
+    return static_cast<float>(index) * (100.0f / static_cast<float>(n));
+}
+
+std::int32_t ElementRows::indexForSliderValue(float value, std::size_t n) {
+    if (n == 0 || !std::isfinite(value)) return 0;
+    const float band = value / (100.0f / static_cast<float>(n));
+    if (band <= 0) return 0;
+    // The slider stops at 99, so the band is below n; the clamp only keeps the cast in range.
+    const float last = static_cast<float>(n - 1);
+    return static_cast<std::int32_t>(band < last ? band : last);
+}
+
 }  // namespace wm

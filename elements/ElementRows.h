@@ -3,6 +3,8 @@
 // closing Link To Page row, with the handlers that commit their edits (and log them for undo).
 // Callbacks hold the element weakly: an edit that ends after the element went does nothing.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -54,6 +56,11 @@ class ElementRows {
 
     // Pages of the project being edited (0 without one).
     static int pageCount(const Element& element);
+
+    // The index row's slider cuts 0..99 into n equal bands, one per item. Without items the
+    // slider rests at 0 and chooses item 0; a value that is no number chooses it too.
+    static float indexSliderValue(std::int32_t index, std::size_t n);
+    static std::int32_t indexForSliderValue(float value, std::size_t n);
 };
 
 }  // namespace wm

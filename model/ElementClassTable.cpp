@@ -6,8 +6,10 @@
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/NavBarElem.h"
 #include "elements/basic/ParagraphElem.h"
 #include "elements/basic/StickyNoteElem.h"
+#include "elements/basic/TabPanelElem.h"
 #include "elements/basic/TextAreaElem.h"
 
 namespace wm {
@@ -37,7 +39,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"LinkElem", "A Link", decodeElement<LinkElem>},
         {"LoremIpsumElem", "Lorem Ipsum", decodeElement<LoremIpsumElem>},
         {"MapElem", "Map", {}},
-        {"NavBarElem", "Navigation Bar", {}},
+        {"NavBarElem", "Navigation Bar", decodeElement<NavBarElem>},
         {"OnOffSwitchElem", "On / Off Switch", {}},
         {"OrderedListElem", "Ordered List", {}},
         {"PageLinkAreaElem", "Page Link", {}},
@@ -53,7 +55,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"SplitViewControllerElem", "Split View Controller", {}},
         {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
         {"TabBarElem", "Tab Bar", {}},
-        {"TabPanelElem", "Tab Panel", {}},
+        {"TabPanelElem", "Tab Panel", decodeElement<TabPanelElem>},
         {"TableViewElem", "List View", {}},
         {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
         {"ToolBarElem", "Tool Bar", {}},
