@@ -65,7 +65,7 @@ TEST(PaletteTableTest, BuiltClassesGiveTheTablesNamePictureAndHeight) {
         EXPECT_TRUE(e->paletteImage);
         EXPECT_EQ(e->getButtonSize(), (ui::Size{80, entry.height}));
     }
-    EXPECT_EQ(built, 9);
+    EXPECT_EQ(built, 11);
 }
 
 class ElementPaletteTest : public AppFixture {
