@@ -28,6 +28,7 @@
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
 #include "tests/app/AppFixture.h"
+#include "tests/elements/PopoverTestSupport.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -390,21 +391,9 @@ class ItemBarRowsTest : public testing::AppFixture {
 
     template <class E>
     std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        e->position = {200, 200};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->resize();
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-        return e;
+        return testing::openInPopover(vc(), p, std::move(e));
     }
-    void reopen(Element& e) {
-        vc().unselectAllControls();
-        e.enterSelectedMode();
-        vc().showPropertiesPopover();
-    }
+    void reopen(Element& e) { testing::selectAndShowPopover(vc(), e); }
     ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
     std::shared_ptr<PropertyRow> row(size_t i) {
         return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));

@@ -28,6 +28,7 @@
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
 #include "tests/app/AppFixture.h"
+#include "tests/elements/PopoverTestSupport.h"
 
 namespace wm::testing {
 namespace {
@@ -48,15 +49,7 @@ class TextRowsTest : public AppFixture {
 
     template <class E>
     std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        e->position = {200, 200};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->resize();
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-        return e;
+        return openInPopover(vc(), p, std::move(e));
     }
 
     ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
