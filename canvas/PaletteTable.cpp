@@ -21,6 +21,7 @@
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/MapElem.h"
+#include "elements/basic/NavBarElem.h"
 #include "elements/basic/OrderedListElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
@@ -33,6 +34,7 @@
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TabBarElem.h"
+#include "elements/basic/TabPanelElem.h"
 #include "elements/basic/TableViewElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/ToolBarElem.h"
@@ -64,13 +66,13 @@ const std::vector<PaletteEntry>& paletteEntries() {
     using K = ElementKind;
     static const std::vector<PaletteEntry> table = {
         {K::WebBrowser, "pal_obj_browser.png", 53, make<WebBrowserElem>},
-        {K::TabPanel, "pal_obj_tabpanel.png", 50, {}},
+        {K::TabPanel, "pal_obj_tabpanel.png", 50, make<TabPanelElem>},
         {K::DataGrid, "pal_obj_data_grid.png", 80, make<DataGridElem>},
         {K::Container, "pal_obj_container.png", 50, make<ContainerElem>},
         {K::TextArea, "pal_obj_textarea.png", 50, make<TextAreaElem>},
         {K::Image, "pal_obj_image.png", 77, {}},
         {K::VideoPlayer, "pal_obj_videoplayer.png", 60, make<VideoPlayerElem>},
-        {K::NavBar, "pal_obj_navbar.png", 30, {}},
+        {K::NavBar, "pal_obj_navbar.png", 30, make<NavBarElem>},
         {K::ScrollBar, "pal_obj_scrollbar.png", 45, make<ScrollBarElem>},
         {K::Line, "pal_obj_line.png", 30, make<LineElem>},
         {K::BreadCrumbs, "pal_object_cookiecrumbs.png", 30, make<BreadCrumbsElem>},

@@ -202,38 +202,16 @@ std::shared_ptr<PropertyRow> PropertyRow::linkRow(int linkPage, int pageCount, S
     return row;
 }
 
-namespace {
-
-// Every change of the control's value goes to change.
-template <class C>
-void reportChanges(const PropertyRow& row, C& control, std::function<void(C&)> change) {
-    control.addTarget(
-        &row,
-        [change = std::move(change)](ui::Control& c, const ui::Event*) {
-            if (change) change(static_cast<C&>(c));
-        },
-        ui::ControlEventValueChanged);
-}
-
-// A value slider at the rows' slider place.
-std::shared_ptr<ui::Slider> rowSlider(const PropertyRow& row, float minimum, float maximum, float value,
-                                      PropertyRow::SliderChange change) {
-    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
-    slider->setMinimumValue(minimum);
-    slider->setMaximumValue(maximum);
-    slider->setValue(value);
-    reportChanges(row, *slider, std::move(change));
-    return slider;
-}
-
-}  // namespace
-
 std::shared_ptr<PropertyRow> PropertyRow::indexRow(const std::string& caption, float captionWidth,
-                                                   const std::string& shown, float value,
-                                                   SliderChange change) {
+                                                   const std::string& shown, float value, SliderChange change) {
     auto row = make(kIndexHeight, caption, captionWidth);
     row->addSubview(rowLabel({55, 12, 100, 21}, shown, ui::Font::systemFont(17)));
-    row->addSubview(rowSlider(*row, 0, 99, value, std::move(change)));
+    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
+    slider->setMinimumValue(0);
+    slider->setMaximumValue(99);
+    slider->setValue(value);
+    onValueChanged(*slider, *row, std::move(change));
+    row->addSubview(slider);
     return row;
 }
 

@@ -98,9 +98,8 @@ class PropertyRow : public ui::View {
     std::shared_ptr<ui::TextView> textView() const;
     std::shared_ptr<ui::Slider> slider() const;
     std::shared_ptr<ui::Switch> switchControl() const;
-    // The value label of the link and index rows.
     std::shared_ptr<ui::SegmentedControl> segmentedControl() const;
-    // The link row's value label.
+    // The value label of the link and index rows.
     std::shared_ptr<ui::Label> valueLabel() const;
 
     static std::string linkText(int linkPage);

@@ -20,6 +20,7 @@
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/MapElem.h"
+#include "elements/basic/NavBarElem.h"
 #include "elements/basic/OrderedListElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
@@ -32,6 +33,7 @@
 #include "elements/basic/SmallTitleElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TabBarElem.h"
+#include "elements/basic/TabPanelElem.h"
 #include "elements/basic/TableViewElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/ToolBarElem.h"
@@ -70,7 +72,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"LinkElem", "A Link", decodeElement<LinkElem>},
         {"LoremIpsumElem", "Lorem Ipsum", decodeElement<LoremIpsumElem>},
         {"MapElem", "Map", decodeElement<MapElem>},
-        {"NavBarElem", "Navigation Bar", {}},
+        {"NavBarElem", "Navigation Bar", decodeElement<NavBarElem>},
         {"OnOffSwitchElem", "On / Off Switch", {}},
         {"OrderedListElem", "Ordered List", decodeElement<OrderedListElem>},
         {"PageLinkAreaElem", "Page Link", decodeElement<PageLinkAreaElem>},
@@ -86,7 +88,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"SplitViewControllerElem", "Split View Controller", {}},
         {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
         {"TabBarElem", "Tab Bar", decodeElement<TabBarElem>},
-        {"TabPanelElem", "Tab Panel", {}},
+        {"TabPanelElem", "Tab Panel", decodeElement<TabPanelElem>},
         {"TableViewElem", "List View", decodeElement<TableViewElem>},
         {"TextAreaElem", "Text Area", decodeElement<TextAreaElem>},
         {"ToolBarElem", "Tool Bar", decodeElement<ToolBarElem>},

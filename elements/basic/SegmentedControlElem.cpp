@@ -93,7 +93,7 @@ void SegmentedControlElem::resize() {
         const auto& label = segmentedControlLabels[i];
         if (!label) continue;
         label->setFrame({12 + static_cast<float>(i) * segment, 12, segment, h});
-        styleItemLabel(*label, itemAt(items, i), *this);
+        styleItemLabel(*label, tabItemAt(items, i), *this);
         label->setTextAlignment(ui::TextAlignment::Center);
     }
     for (std::size_t j = 0; j < segmentedControlDividerLines.size(); ++j) {

@@ -16,19 +16,6 @@
 
 namespace wm {
 
-std::vector<std::string> commaListItems(const std::string& text) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        if (comma == std::string::npos) break;
-        items.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    items.push_back(text.substr(start));
-    return items;
-}
-
 std::shared_ptr<ui::Label> makeItemLabel(const std::string& item, const Element& element) {
     auto label = makeElementLabel(ui::TextAlignment::Center);
     label->setText(item);
@@ -42,7 +29,7 @@ void styleItemLabel(ui::Label& label, const std::string& item, const Element& el
     label.setTextColor(element.getColorFor(0).value_or(ui::Color::black()));
 }
 
-const std::string& itemAt(const std::vector<std::string>& items, std::size_t i) {
+const std::string& tabItemAt(const std::vector<std::string>& items, std::size_t i) {
     static const std::string none;
     return i < items.size() ? items[i] : none;
 }

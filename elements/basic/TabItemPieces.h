@@ -29,7 +29,8 @@ using ItemLabels = std::vector<std::shared_ptr<ui::Label>>;
 using ItemPictures = std::vector<std::shared_ptr<TintedUIImageView>>;
 using ItemIcons = std::vector<std::shared_ptr<ui::ImageView>>;
 
-// The text cut at every ",", blanks and empty items kept: "" is one empty item.
+// The text cut at every ",", blanks and empty items kept: "" is one empty item (defined with
+// the other comma-list pieces).
 std::vector<std::string> commaListItems(const std::string& text);
 
 // A clear, centred title in "Helvetica" at the element's font size.
@@ -37,7 +38,7 @@ std::shared_ptr<ui::Label> makeItemLabel(const std::string& item, const Element&
 // Title, face and text colour from the fields as they are now.
 void styleItemLabel(ui::Label& label, const std::string& item, const Element& element);
 // The item of a title; "" past the end of the list.
-const std::string& itemAt(const std::vector<std::string>& items, std::size_t i);
+const std::string& tabItemAt(const std::vector<std::string>& items, std::size_t i);
 // The title that label index shows; "" when there is no such label.
 std::string itemTitle(const ItemLabels& labels, std::int32_t index);
 
