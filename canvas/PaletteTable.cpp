@@ -7,6 +7,8 @@
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/DropdownElem.h"
+#include "elements/basic/IconElem.h"
+#include "elements/basic/ImageElem.h"
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
@@ -41,7 +43,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::DataGrid, "pal_obj_data_grid.png", 80, {}},
         {K::Container, "pal_obj_container.png", 50, make<ContainerElem>},
         {K::TextArea, "pal_obj_textarea.png", 50, make<TextAreaElem>},
-        {K::Image, "pal_obj_image.png", 77, {}},
+        {K::Image, "pal_obj_image.png", 77, make<ImageElem>},
         {K::VideoPlayer, "pal_obj_videoplayer.png", 60, {}},
         {K::NavBar, "pal_obj_navbar.png", 30, {}},
         {K::ScrollBar, "pal_obj_scrollbar.png", 45, {}},
@@ -61,7 +63,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::CheckBox, "pal_obj_checkbox.png", 30, {}},
         {K::Calendar, "pal_obj_calendar.png", 80, {}},
         {K::Chart, "pal_obj_chart.png", 50, {}},
-        {K::Icon, "obj_icon.png", 40, {}},
+        {K::Icon, "obj_icon.png", 40, make<IconElem>},
         {K::iPhoneFrame, "pal_obj_iphone.png", 120, {}},
         {K::TabBar, "pal_obj_iphone_tabs.png", 60, {}},
         {K::ToolBar, "pal_obj_toolbar.png", 31, {}},

@@ -5,6 +5,8 @@
 #include "elements/basic/ButtonElem.h"
 #include "elements/basic/ContainerElem.h"
 #include "elements/basic/DropdownElem.h"
+#include "elements/basic/IconElem.h"
+#include "elements/basic/ImageElem.h"
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
@@ -34,8 +36,8 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"DataGridElem", "Data Grid", {}},
         {"DropdownElem", "Select", decodeElement<DropdownElem>},
         {"GeoShapesElem", "Shape", {}},
-        {"IconElem", "Icon", {}},
-        {"ImageElem", "Image", {}},
+        {"IconElem", "Icon", decodeElement<IconElem>},
+        {"ImageElem", "Image", decodeElement<ImageElem>},
         {"InputElem", "Input Box", decodeElement<InputElem>},
         {"LineElem", "Line", {}},
         {"LinkBarElem", "Link Bar", decodeElement<LinkBarElem>},
