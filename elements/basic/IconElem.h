@@ -34,7 +34,7 @@ class IconElem : public Element {
     void setIconFilenames() { iconFilenames = iconTable(); }
     // The picture of activeTabIndex; none for an index the table does not have.
     void reloadImage();
-    // The size code; -1 for a thickness that is not a whole code a person could choose.
+    // thickness truncated to a whole code; -1 when it is not finite or far out of range.
     int sizeCode() const;
     // The side of a fixed code's square, 0 for the free size and unknown codes.
     static float sideFor(int code);
