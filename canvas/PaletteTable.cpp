@@ -15,6 +15,8 @@
 #include "elements/basic/DataGridElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/GeoShapesElem.h"
+#include "elements/basic/IconElem.h"
+#include "elements/basic/ImageElem.h"
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LineElem.h"
 #include "elements/basic/LinkBarElem.h"
@@ -70,7 +72,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::DataGrid, "pal_obj_data_grid.png", 80, make<DataGridElem>},
         {K::Container, "pal_obj_container.png", 50, make<ContainerElem>},
         {K::TextArea, "pal_obj_textarea.png", 50, make<TextAreaElem>},
-        {K::Image, "pal_obj_image.png", 77, {}},
+        {K::Image, "pal_obj_image.png", 77, make<ImageElem>},
         {K::VideoPlayer, "pal_obj_videoplayer.png", 60, make<VideoPlayerElem>},
         {K::NavBar, "pal_obj_navbar.png", 30, make<NavBarElem>},
         {K::ScrollBar, "pal_obj_scrollbar.png", 45, make<ScrollBarElem>},
@@ -90,7 +92,7 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::CheckBox, "pal_obj_checkbox.png", 30, make<CheckBoxElem>},
         {K::Calendar, "pal_obj_calendar.png", 80, make<CalendarElem>},
         {K::Chart, "pal_obj_chart.png", 50, make<ChartElem>},
-        {K::Icon, "obj_icon.png", 40, {}},
+        {K::Icon, "obj_icon.png", 40, make<IconElem>},
         {K::iPhoneFrame, "pal_obj_iphone.png", 120, make<iPhoneFrameElem>},
         {K::TabBar, "pal_obj_iphone_tabs.png", 60, make<TabBarElem>},
         {K::ToolBar, "pal_obj_toolbar.png", 31, make<ToolBarElem>},

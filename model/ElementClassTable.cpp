@@ -14,6 +14,8 @@
 #include "elements/basic/DataGridElem.h"
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/GeoShapesElem.h"
+#include "elements/basic/IconElem.h"
+#include "elements/basic/ImageElem.h"
 #include "elements/basic/InputElem.h"
 #include "elements/basic/LineElem.h"
 #include "elements/basic/LinkBarElem.h"
@@ -64,8 +66,8 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"DataGridElem", "Data Grid", decodeElement<DataGridElem>},
         {"DropdownElem", "Select", decodeElement<DropdownElem>},
         {"GeoShapesElem", "Shape", decodeElement<GeoShapesElem>},
-        {"IconElem", "Icon", {}},
-        {"ImageElem", "Image", {}},
+        {"IconElem", "Icon", decodeElement<IconElem>},
+        {"ImageElem", "Image", decodeElement<ImageElem>},
         {"InputElem", "Input Box", decodeElement<InputElem>},
         {"LineElem", "Line", decodeElement<LineElem>},
         {"LinkBarElem", "Link Bar", decodeElement<LinkBarElem>},

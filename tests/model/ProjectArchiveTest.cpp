@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "canvas/ElementView.h"
+#include "elements/basic/ImageElem.h"
 #include "model/ProjectArchive.h"
 #include "model/ProjectClasses.h"
 #include "platform/base/Exception.h"
 #include "platform/storage/ImageObject.h"
+#include "platform/views/ImageView.h"
 #include "tests/model/ArchiveBuilder.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/model/TestElements.h"
@@ -119,7 +121,21 @@ ProjectPtr fullProject() {
     return project;
 }
 
+// Reads stored image elements as kept elements while it lives, so that the extra keys the full
+// project gives them come back as written.
+struct ImageElementsKept {
+    ImageElementsKept() {
+        setElementReader("ImageElem", [](ui::Decoder& decoder) -> ElementPtr {
+            auto e = std::make_shared<PlainElement>("ImageElem", "Image");
+            e->initWithCoder(decoder);
+            return e;
+        });
+    }
+    ~ImageElementsKept() { setElementReader("ImageElem", {}); }
+};
+
 TEST_F(ProjectArchiveTest, FullProjectReadsBackEqual) {
+    ImageElementsKept kept;
     auto project = fullProject();
     const Bytes bytes = ProjectArchive::archivedData(*project);
     auto back = read(bytes);
@@ -240,10 +256,10 @@ TEST_F(ProjectArchiveTest, ArchiveMadeByPlistlibIsRead) {
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->elementsInGroup[0]->activeTabIndex, 3);
     EXPECT_EQ(inner->elementsInGroup[0]->group.lock(), inner);
-    auto picture = std::dynamic_pointer_cast<PlainElement>(home.elements[2]);
+    auto picture = std::dynamic_pointer_cast<ImageElem>(home.elements[2]);
     ASSERT_TRUE(picture);
-    ASSERT_EQ(picture->extraValues.size(), 1u);
-    EXPECT_EQ(picture->extraValues[0].first, "imageArea");
+    ASSERT_TRUE(picture->imageArea->image());
+    EXPECT_EQ(picture->imageArea->image()->size(), (ui::Size{4, 3}));  // another writer's picture
     ASSERT_TRUE(home.thumbnail);
     EXPECT_EQ(home.thumbnail->pixelWidth(), 107);
 

@@ -1,0 +1,64 @@
+#pragma once
+// One of 120 built-in icons, at one of three fixed square sizes or at a free size. The icon is
+// stored by its index into the icon table, so the table's order is part of the file format; the
+// size code lives in `thickness`: 1 large, 2 medium, 3 small, 0 free.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Element.h"
+
+namespace ui {
+class Button;
+class ImageView;
+class SegmentedControl;
+}  // namespace ui
+
+namespace wm {
+
+class IconElem : public Element {
+  public:
+    static constexpr int kIconCount = 120;
+    // thickness: the segment's size code.
+    static constexpr int kLarge = 1, kMedium = 2, kSmall = 3, kCustom = 0;
+
+    IconElem();
+
+    std::shared_ptr<ui::ImageView> iconArea;  // while the view is built
+    std::vector<std::string> iconFilenames;
+
+    // The icon table, in stored-index order.
+    static const std::vector<std::string>& iconTable();
+    void setIconFilenames() { iconFilenames = iconTable(); }
+    // The picture of activeTabIndex; none for an index the table does not have.
+    void reloadImage();
+    // thickness truncated to a whole code; -1 when it is not finite or far out of range.
+    int sizeCode() const;
+    // The side of a fixed code's square, 0 for the free size and unknown codes.
+    static float sideFor(int code);
+
+    ui::Size getButtonSize() const override { return {80, 40}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    void setResizeFrameDisplay() override;
+    bool canResizeWithMarker(ResizeMarker marker) const override;
+    void doActiveIndex(std::int32_t index) override;
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    // The chooser's button b: its tag is the icon, logged before and after.
+    void iconButtonClick(ui::Button& button);
+    // The size control: segment + 1, "Cust" giving 0, logged before and after.
+    void segmentChanged(ui::SegmentedControl& control);
+
+    std::string className() const override { return "IconElem"; }
+    void initWithCoder(ui::Decoder& decoder) override;
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<IconElem>(); }
+};
+
+}  // namespace wm

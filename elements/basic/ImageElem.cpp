@@ -1,0 +1,206 @@
+#include "elements/basic/ImageElem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/WiremarkViewController.h"
+#include "canvas/ElementPropertiesViewController.h"
+#include "canvas/ElementView.h"
+#include "canvas/PropertyRow.h"
+#include "elements/ElementRows.h"
+#include "platform/base/Format.h"
+#include "platform/services/ImagePickerController.h"
+#include "platform/storage/Coder.h"
+#include "platform/storage/Decoder.h"
+#include "platform/storage/ImageObject.h"
+#include "platform/storage/RawObject.h"
+#include "platform/views/BarButtonItem.h"
+#include "platform/views/Button.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/PopoverController.h"
+
+namespace wm {
+
+namespace {
+
+std::shared_ptr<ui::ImageView> placeholderView() {
+    auto view = std::make_shared<ui::ImageView>(ui::Image::named(ImageElem::kPlaceholderPicture));
+    view->opaque = false;
+    view->setBackgroundColor(ui::Color::clear());
+    return view;
+}
+
+// The element's image view as the platform's view archive stores it: its bounds and its picture
+// (the image coding's "UIImage" object, one per picture in a file).
+class StoredImageView : public ui::Codable {
+  public:
+    StoredImageView(ui::Rect bounds, ui::ImagePtr picture) : bounds_(bounds), picture_(std::move(picture)) {}
+
+    std::string className() const override { return "UIImageView"; }
+    std::vector<std::string> classChain() const override {
+        return {"UIImageView", "UIView", "UIResponder", "NSObject"};
+    }
+    void encodeWithCoder(ui::Coder& coder) const override {
+        coder.encodeString(ui::stringWithFormat("{{%g, %g}, {%g, %g}}", double(bounds_.origin.x),
+                                                double(bounds_.origin.y), double(bounds_.size.width),
+                                                double(bounds_.size.height)),
+                           "UIBounds");
+        if (picture_) coder.encodeImage(picture_, "UIImage");
+    }
+
+  private:
+    ui::Rect bounds_;
+    ui::ImagePtr picture_;
+};
+
+// The picture a stored image view holds; none when it holds none that decodes within the limits.
+ui::ImagePtr storedPicture(const std::shared_ptr<ui::Codable>& stored) {
+    auto view = std::dynamic_pointer_cast<ui::RawObject>(stored);
+    if (!view || view->storedName != "UIImageView") return nullptr;
+    const ui::ArchiveValue* value = view->valueForKey("UIImage");
+    if (!value) return nullptr;
+    const auto* ref = std::get_if<ui::ArchiveValue::Reference>(&value->value);
+    auto image = ref ? std::dynamic_pointer_cast<ui::ImageObject>(ref->object) : nullptr;
+    return image ? image->image : nullptr;
+}
+
+// Whole pixels for a side in points, as the image scaling rounds them; 0 for none.
+double pixelsFor(float points) {
+    if (!std::isfinite(points)) return 0;
+    const double px = std::ceil(double(points) - 0.001);
+    return px > 0 ? px : 0;
+}
+
+}  // namespace
+
+ImageElem::ImageElem() : imageArea(placeholderView()) {
+    size = {200, 200};
+    name = "Image";
+    paletteImage = ui::Image::named("pal_obj_image.png");
+}
+
+void ImageElem::constructView() {
+    if (!elementView || !imageArea) return;
+    elementView->addSubview(imageArea);
+    elementView->parentElement = this;
+    resize();
+}
+
+void ImageElem::destroyView() {
+    if (imageArea) imageArea->removeFromSuperview();
+}
+
+void ImageElem::resize() {
+    Element::resize();
+    if (!imageArea) return;
+    // As wide as a box with its right line, so the picture reaches as far right as a box does.
+    imageArea->setFrame(
+        {tl.x + 12, tl.y + 12, size.width + br.x - tl.x + 3, size.height + br.y - tl.y});
+}
+
+void ImageElem::setupPopoverView(ElementPropertiesViewController& popover) {
+    auto row = std::make_shared<PropertyRow>(ui::Rect{0, 0, 300, 110});
+    auto field = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 300, 110});
+    field->setImage(ui::Image::named("popup_field.png"));
+    row->addSubview(field);
+    auto warning = std::make_shared<ui::ImageView>(ui::Rect{10, 15, 40, 40});
+    warning->setImage(ui::Image::named("warning_triangle.png"));
+    row->addSubview(warning);
+    auto note = std::make_shared<ui::Label>(ui::Rect{55, 3, 240, 66});
+    note->setNumberOfLines(3);
+    note->setFont(ui::Font::boldSystemFont(14));
+    note->setBackgroundColor(ui::Color::clear());
+    note->setText(
+        "Images are memory intensive.  Do not import more than a few per page and avoid large images.");
+    row->addSubview(note);
+    auto button = std::make_shared<ui::Button>(ui::Rect{5, 69, 290, 37}, ui::ButtonType::Custom);
+    button->setBackgroundImage(ui::Image::named("popup_import_btn.png"));
+    button->setTitle("Import Image");
+    button->addTarget(
+        row.get(),
+        [weak = weak_from_this()](ui::Control& sender, const ui::Event*) {
+            if (auto self = std::static_pointer_cast<ImageElem>(weak.lock()))
+                self->importImageButtonClicked(static_cast<ui::Button&>(sender));
+        },
+        ui::ControlEventTouchUpInside);
+    row->addSubview(button);
+    popover.rowViews.push_back(row);
+    popover.rowViews.push_back(ElementRows::linkRow(*this));
+}
+
+std::shared_ptr<Element> ImageElem::copyWithZone() const {
+    auto copy = std::make_shared<ImageElem>();
+    copy->name = name;
+    copy->mainViewController = mainViewController;
+    copy->page = page;
+    copy->position = position;
+    copy->size = size;
+    copy->isLocked = isLocked;
+    // Copies share the picture itself; each has its own view of it.
+    if (imageArea && copy->imageArea) copy->imageArea->setImage(imageArea->image());
+    copy->linkPage = linkPage;
+    return copy;
+}
+
+void ImageElem::importImageButtonClicked(ui::Button&) {
+    WiremarkViewController* vc = mainViewController;
+    if (!vc || !vc->genericPopover || !vc->infoButton) return;
+    auto picker = std::make_shared<ui::ImagePickerController>();
+    picker->sourceType = ui::ImagePickerSourceType::PhotoLibrary;
+    picker->delegate = std::static_pointer_cast<ImageElem>(shared_from_this());
+    picker->allowsEditing = false;
+    vc->genericPopover->setPopoverContentSize({320, 480}, false);
+    vc->genericPopover->setContentViewController(picker, false);
+    vc->genericPopover->presentPopoverFromBarButtonItem(*vc->infoButton, ui::PopoverArrowDirectionUp, true);
+}
+
+ui::ImagePtr ImageElem::importedPicture(const ui::ImagePtr& photo, ui::Size target) {
+    if (!photo || photo->scale() <= 0) return nullptr;
+    double w = pixelsFor(target.width), h = pixelsFor(target.height);
+    if (w <= 0 || h <= 0) return nullptr;
+    // A picture past the decoding limits would be saved but never read back.
+    const double side = ui::Image::kMaxPixels;
+    const double fit = std::min({1.0, side / w, side / h,
+                                 std::sqrt(double(ui::ImageObject::kMaxPixelCount) / (w * h))});
+    if (fit < 1) {
+        w = std::max(1.0, std::floor(w * fit));
+        h = std::max(1.0, std::floor(h * fit));
+    }
+    const float scale = photo->scale();
+    auto scaled = photo->scaledTo({float(w) / scale, float(h) / scale});
+    if (!scaled) return nullptr;
+    // What is shown is what a file will give back.
+    return ui::Image::fromPNG(scaled->pngData());
+}
+
+void ImageElem::imagePickerControllerDidFinishPickingMediaWithInfo(ui::ImagePickerController*,
+                                                                   const ui::ImagePickerMediaInfo& info) {
+    auto self = shared_from_this();  // the popover may hold the last link to the picker only
+    if (auto picture = importedPicture(info.originalImage, size); picture && imageArea)
+        imageArea->setImage(std::move(picture));
+    if (mainViewController && mainViewController->genericPopover)
+        mainViewController->genericPopover->dismissPopoverAnimated(true);
+}
+
+void ImageElem::imagePickerControllerDidCancel(ui::ImagePickerController*) {
+    if (mainViewController && mainViewController->genericPopover)
+        mainViewController->genericPopover->dismissPopoverAnimated(true);
+}
+
+void ImageElem::encodeWithCoder(ui::Coder& coder) const {
+    Element::encodeWithCoder(coder);
+    if (!imageArea) return;
+    coder.encodeObject(std::make_shared<StoredImageView>(imageArea->bounds(), imageArea->image()),
+                       kImageAreaKey);
+}
+
+void ImageElem::initWithCoder(ui::Decoder& decoder) {
+    Element::initWithCoder(decoder);
+    imageArea = placeholderView();
+    if (auto picture = storedPicture(decoder.decodeObjectIfReferenceForKey(kImageAreaKey)))
+        imageArea->setImage(std::move(picture));
+    if (elementView) elementView->parentElement = this;
+}
+
+}  // namespace wm

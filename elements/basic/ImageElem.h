@@ -1,0 +1,53 @@
+#pragma once
+// A picture imported from the photo library and stored inside the project. The picture is
+// scaled once, at the import, to the element's size; afterwards it is only stretched. Its view
+// lives as long as the element and only moves in and out of the element view.
+
+#include <memory>
+
+#include "model/Element.h"
+#include "platform/services/ImagePickerControllerDelegate.h"
+
+namespace ui {
+class Button;
+class ImageView;
+}  // namespace ui
+
+namespace wm {
+
+class ImageElem : public Element, public ui::ImagePickerControllerDelegate {
+  public:
+    static constexpr const char* kPlaceholderPicture = "obj_image.png";
+    static constexpr const char* kImageAreaKey = "imageArea";
+
+    ImageElem();
+
+    // The picture's view: made with the element, never absent.
+    std::shared_ptr<ui::ImageView> imageArea;
+
+    ui::Size getButtonSize() const override { return {80, 77}; }
+    void constructView() override;
+    void destroyView() override;
+    void resize() override;
+    void setupPopoverView(ElementPropertiesViewController& popover) override;
+    std::shared_ptr<Element> copyWithZone() const override;
+
+    // Shows the photo picker in the controller's shared popover, from the info button.
+    void importImageButtonClicked(ui::Button& button);
+    void imagePickerControllerDidFinishPickingMediaWithInfo(ui::ImagePickerController* picker,
+                                                            const ui::ImagePickerMediaInfo& info) override;
+    void imagePickerControllerDidCancel(ui::ImagePickerController* picker) override;
+
+    // The picture as it is stored: exactly `size` in pixels, upright, unless that is past what a
+    // project file may hold, when it is the largest picture of the same shape that fits.
+    static ui::ImagePtr importedPicture(const ui::ImagePtr& photo, ui::Size size);
+
+    std::string className() const override { return "ImageElem"; }
+    void encodeWithCoder(ui::Coder& coder) const override;
+    void initWithCoder(ui::Decoder& decoder) override;
+
+  protected:
+    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ImageElem>(); }
+};
+
+}  // namespace wm
