@@ -11,12 +11,16 @@
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/OnOffSwitchElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/SliderElem.h"
 #include "elements/basic/SmallTitleElem.h"
+#include "elements/basic/SplitViewControllerElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/WebBrowserElem.h"
+#include "elements/basic/iPadPopoverElem.h"
 
 namespace wm {
 
@@ -69,16 +73,16 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::TableView, "pal_obj_listview.png", 50, {}},
         {K::Map, "pal_obj_map.png", 77, {}},
         {K::BackButton, "pal_obj_backbtn.png", 30, {}},
-        {K::OnOffSwitch, "pal_obj_onoff.png", 30, {}},
+        {K::OnOffSwitch, "pal_obj_onoff.png", 30, make<OnOffSwitchElem>},
         {K::SegmentedControl, "pal_obj_segmented.png", 30, {}},
-        {K::Slider, "pal_obj_slider.png", 30, {}},
+        {K::Slider, "pal_obj_slider.png", 30, make<SliderElem>},
         {K::Picker, "pal_obj_picker.png", 50, {}},
         {K::iPhoneKeyboard, "pal_obj_iphone_kb.png", 40, {}},
         {K::CoverFlow, "pal_obj_coverflow.png", 50, {}},
         {K::iPadFrame, "pal_obj_ipad.png", 65, {}},
-        {K::SplitViewController, "pal_obj_splitview.png", 70, {}},
+        {K::SplitViewController, "pal_obj_splitview.png", 70, make<SplitViewControllerElem>},
         {K::iPadTabBar, "pal_obj_ipad_tabs.png", 60, {}},
-        {K::iPadPopover, "pal_obj_ipadpopover.png", 70, {}},
+        {K::iPadPopover, "pal_obj_ipadpopover.png", 70, make<iPadPopoverElem>},
         {K::iPadKeyboard, "pal_obj_ipad_kb.png", 40, {}},
         {K::GeoShapes, "pal_obj_shape.png", 50, {}},
         {K::Arrow, "pal_obj_arrow.png", 30, {}},

@@ -7,6 +7,7 @@
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
+#include "platform/views/Switch.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
 
@@ -30,6 +31,10 @@ void applyTextKind(ui::TextField& field, RowTextKind kind) {
         case RowTextKind::CommaList:
             field.autocorrectionType = ui::TextAutocorrectionType::No;
             field.autocapitalizationType = ui::TextAutocapitalizationType::Words;
+            return;
+        case RowTextKind::Literal:
+            field.autocorrectionType = ui::TextAutocorrectionType::No;
+            field.autocapitalizationType = ui::TextAutocapitalizationType::None;
             return;
         case RowTextKind::WebAddress:
             field.autocorrectionType = ui::TextAutocorrectionType::No;
@@ -136,6 +141,41 @@ std::shared_ptr<PropertyRow> PropertyRow::linkRow(int linkPage, int pageCount, S
     return row;
 }
 
+std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, float captionWidth, float switchX,
+                                                    bool on, SwitchChange change) {
+    auto row = make(kSwitchHeight, caption, captionWidth);
+    auto control = std::make_shared<ui::Switch>(ui::Rect{switchX, 10, 50, 28});
+    control->setOn(on);
+    control->addTarget(
+        row.get(),
+        [change](ui::Control& c, const ui::Event*) {
+            if (change) change(static_cast<ui::Switch&>(c));
+        },
+        ui::ControlEventValueChanged);
+    row->addSubview(control);
+    return row;
+}
+
+std::shared_ptr<PropertyRow> PropertyRow::valueSliderRow(const std::string& caption, float captionWidth,
+                                                         ui::Rect valueFrame, const std::string& shown,
+                                                         float minimum, float maximum, float value,
+                                                         SliderChange change) {
+    auto row = make(kValueSliderHeight, caption, captionWidth);
+    row->addSubview(rowLabel(valueFrame, shown, ui::Font::systemFont(17)));
+    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
+    slider->setMinimumValue(minimum);
+    slider->setMaximumValue(maximum);
+    slider->setValue(value);
+    slider->addTarget(
+        row.get(),
+        [change](ui::Control& s, const ui::Event*) {
+            if (change) change(static_cast<ui::Slider&>(s));
+        },
+        ui::ControlEventValueChanged);
+    row->addSubview(slider);
+    return row;
+}
+
 namespace {
 template <class T>
 std::shared_ptr<T> firstOf(const ui::View& row) {
@@ -148,9 +188,10 @@ std::shared_ptr<T> firstOf(const ui::View& row) {
 std::shared_ptr<ui::TextField> PropertyRow::textField() const { return firstOf<ui::TextField>(*this); }
 std::shared_ptr<ui::TextView> PropertyRow::textView() const { return firstOf<ui::TextView>(*this); }
 std::shared_ptr<ui::Slider> PropertyRow::slider() const { return firstOf<ui::Slider>(*this); }
+std::shared_ptr<ui::Switch> PropertyRow::switchControl() const { return firstOf<ui::Switch>(*this); }
 
 std::shared_ptr<ui::Label> PropertyRow::valueLabel() const {
-    // The caption is the first label; the link row's value comes next.
+    // The caption is the first label; the value comes next.
     int seen = 0;
     for (const auto& v : subviews())
         if (auto label = std::dynamic_pointer_cast<ui::Label>(v))

@@ -13,6 +13,7 @@
 namespace ui {
 class Label;
 class Slider;
+class Switch;
 class TextField;
 class TextView;
 }  // namespace ui
@@ -22,7 +23,8 @@ namespace wm {
 class RowFieldDelegate;
 class RowTextViewDelegate;
 
-enum class RowTextKind { Plain, CommaList, WebAddress };
+// Literal: taken as typed (no autocorrection, no capitals, the default keyboard).
+enum class RowTextKind { Plain, CommaList, WebAddress, Literal };
 
 class PropertyRow : public ui::View {
   public:
@@ -32,10 +34,13 @@ class PropertyRow : public ui::View {
     static constexpr float kTextViewHeight = 88;
     static constexpr float kFontSizeHeight = 44;
     static constexpr float kLinkHeight = 64;
+    static constexpr float kSwitchHeight = 44;
+    static constexpr float kValueSliderHeight = 44;
 
     using FieldCommit = std::function<void(ui::TextField&)>;
     using SliderChange = std::function<void(ui::Slider&)>;
     using TextViewChange = std::function<void(ui::TextView&)>;
+    using SwitchChange = std::function<void(ui::Switch&)>;
 
     // The delegates of this row's text fields.
     std::vector<std::shared_ptr<RowFieldDelegate>> fieldDelegates;
@@ -58,12 +63,21 @@ class PropertyRow : public ui::View {
                                                     float pxLabelX = 145);
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
+    // The caption with an on/off switch at switchX.
+    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, float captionWidth, float switchX,
+                                                  bool on, SwitchChange change);
+    // The caption, a value label at valueFrame showing shown, and a slider over minimum..maximum.
+    static std::shared_ptr<PropertyRow> valueSliderRow(const std::string& caption, float captionWidth,
+                                                       ui::Rect valueFrame, const std::string& shown,
+                                                       float minimum, float maximum, float value,
+                                                       SliderChange change);
 
     // The controls by their place in the row (nullptr when the row has none).
     std::shared_ptr<ui::TextField> textField() const;
     std::shared_ptr<ui::TextView> textView() const;
     std::shared_ptr<ui::Slider> slider() const;
-    // The link row's value label.
+    std::shared_ptr<ui::Switch> switchControl() const;
+    // The value label of the link and value slider rows.
     std::shared_ptr<ui::Label> valueLabel() const;
 
     static std::string linkText(int linkPage);

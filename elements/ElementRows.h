@@ -3,6 +3,7 @@
 // closing Link To Page row, with the handlers that commit their edits (and log them for undo).
 // Callbacks hold the element weakly: an edit that ends after the element went does nothing.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,17 @@ class ElementRows {
 
     // Pages of the project being edited (0 without one).
     static int pageCount(const Element& element);
+
+    // Tag 99: the text, logged before and after, shown by show (which may be empty); other tags
+    // only resign. The field resigns either way.
+    static void commitText(Element& element, ui::TextField& field, const std::function<void()>& show);
+    // A row handler of the element's own class that holds the element weakly.
+    template <class E, class C>
+    static std::function<void(C&)> bind(E& element, void (E::*handler)(C&)) {
+        return [weak = element.weak_from_this(), handler](C& control) {
+            if (auto e = weak.lock()) (static_cast<E&>(*e).*handler)(control);
+        };
+    }
 };
 
 }  // namespace wm

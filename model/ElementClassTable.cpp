@@ -9,12 +9,16 @@
 #include "elements/basic/LinkBarElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
+#include "elements/basic/OnOffSwitchElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
+#include "elements/basic/SliderElem.h"
 #include "elements/basic/SmallTitleElem.h"
+#include "elements/basic/SplitViewControllerElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "elements/basic/WebBrowserElem.h"
+#include "elements/basic/iPadPopoverElem.h"
 
 namespace wm {
 
@@ -44,7 +48,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"LoremIpsumElem", "Lorem Ipsum", decodeElement<LoremIpsumElem>},
         {"MapElem", "Map", {}},
         {"NavBarElem", "Navigation Bar", {}},
-        {"OnOffSwitchElem", "On / Off Switch", {}},
+        {"OnOffSwitchElem", "On / Off Switch", decodeElement<OnOffSwitchElem>},
         {"OrderedListElem", "Ordered List", {}},
         {"PageLinkAreaElem", "Page Link", decodeElement<PageLinkAreaElem>},
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
@@ -54,9 +58,9 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ScratchOutElem", "Scratch Out", {}},
         {"ScrollBarElem", "Scroll Bar", {}},
         {"SegmentedControlElem", "Segmented Control", {}},
-        {"SliderElem", "Slider", {}},
+        {"SliderElem", "Slider", decodeElement<SliderElem>},
         {"SmallTitleElem", "Small Title", decodeElement<SmallTitleElem>},
-        {"SplitViewControllerElem", "Split View Controller", {}},
+        {"SplitViewControllerElem", "Split View Controller", decodeElement<SplitViewControllerElem>},
         {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
         {"TabBarElem", "Tab Bar", {}},
         {"TabPanelElem", "Tab Panel", {}},
@@ -67,7 +71,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"WebBrowserElem", "Web Browser", decodeElement<WebBrowserElem>},
         {"iPadFrameElem", "iPad", {}},
         {"iPadKeyboardElem", "iPad Keyboard", {}},
-        {"iPadPopoverElem", "Pop Over", {}},
+        {"iPadPopoverElem", "Pop Over", decodeElement<iPadPopoverElem>},
         {"iPadTabBarElem", "Tab Bar", {}},
         {"iPhoneFrameElem", "iPhone", {}},
         {"iPhoneKeyboardElem", "iPhone Keyboard", {}},
