@@ -66,6 +66,20 @@ std::shared_ptr<ui::TextField> PropertyRow::addField(ui::Rect frame, int fieldTa
     return field;
 }
 
+void PropertyRow::addSlider(float minimum, float maximum, float value, SliderChange change) {
+    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
+    slider->setMinimumValue(minimum);
+    slider->setMaximumValue(maximum);
+    slider->setValue(value);
+    slider->addTarget(
+        this,
+        [change = std::move(change)](ui::Control& s, const ui::Event*) {
+            if (change) change(static_cast<ui::Slider&>(s));
+        },
+        ui::ControlEventValueChanged);
+    addSubview(slider);
+}
+
 std::shared_ptr<PropertyRow> PropertyRow::textRow(const std::string& text, const std::string& placeholder,
                                                   RowTextKind kind, FieldCommit commit,
                                                   const std::string& caption) {
@@ -104,17 +118,7 @@ std::shared_ptr<PropertyRow> PropertyRow::fontSizeRow(float fontSize, FieldCommi
     field->autocapitalizationType = ui::TextAutocapitalizationType::None;
     field->setText(ui::stringWithFormat("%0.0f", fontSize));
     row->addSubview(rowLabel({pxLabelX, 12, 80, 21}, "px", ui::Font::boldSystemFont(17)));
-    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
-    slider->setMinimumValue(20);
-    slider->setMaximumValue(120);
-    slider->setValue(fontSize * 2);
-    slider->addTarget(
-        row.get(),
-        [change](ui::Control& s, const ui::Event*) {
-            if (change) change(static_cast<ui::Slider&>(s));
-        },
-        ui::ControlEventValueChanged);
-    row->addSubview(slider);
+    row->addSlider(20, 120, fontSize * 2, std::move(change));
     return row;
 }
 
@@ -125,24 +129,14 @@ std::string PropertyRow::linkText(int linkPage) {
 std::shared_ptr<PropertyRow> PropertyRow::linkRow(int linkPage, int pageCount, SliderChange change) {
     auto row = make(kLinkHeight, "Link To Page:", 130);
     row->addSubview(rowLabel({130, 12, 37, 21}, linkText(linkPage), ui::Font::boldSystemFont(17)));
-    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
-    slider->setMinimumValue(0);
-    slider->setMaximumValue(static_cast<float>(pageCount));
-    slider->setValue(static_cast<float>(linkPage));
-    slider->addTarget(
-        row.get(),
-        [change](ui::Control& s, const ui::Event*) {
-            if (change) change(static_cast<ui::Slider&>(s));
-        },
-        ui::ControlEventValueChanged);
-    row->addSubview(slider);
+    row->addSlider(0, static_cast<float>(pageCount), static_cast<float>(linkPage), std::move(change));
     row->addSubview(rowLabel({10, 36, 280, 21}, "* Page links update when you move/delete pages.",
                              ui::Font::systemFont(12)));
     return row;
 }
 
-std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, float captionWidth, float switchX,
-                                                    bool on, SwitchChange change) {
+std::shared_ptr<PropertyRow> PropertyRow::switchRow(const std::string& caption, float captionWidth,
+                                                    float switchX, bool on, SwitchChange change) {
     auto row = make(kSwitchHeight, caption, captionWidth);
     auto control = std::make_shared<ui::Switch>(ui::Rect{switchX, 10, 50, 28});
     control->setOn(on);
@@ -162,17 +156,7 @@ std::shared_ptr<PropertyRow> PropertyRow::valueSliderRow(const std::string& capt
                                                          SliderChange change) {
     auto row = make(kValueSliderHeight, caption, captionWidth);
     row->addSubview(rowLabel(valueFrame, shown, ui::Font::systemFont(17)));
-    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
-    slider->setMinimumValue(minimum);
-    slider->setMaximumValue(maximum);
-    slider->setValue(value);
-    slider->addTarget(
-        row.get(),
-        [change](ui::Control& s, const ui::Event*) {
-            if (change) change(static_cast<ui::Slider&>(s));
-        },
-        ui::ControlEventValueChanged);
-    row->addSubview(slider);
+    row->addSlider(minimum, maximum, value, std::move(change));
     return row;
 }
 

@@ -64,8 +64,8 @@ class PropertyRow : public ui::View {
     // "Link To Page:" with the value label, the slider over 0..pageCount and the note.
     static std::shared_ptr<PropertyRow> linkRow(int linkPage, int pageCount, SliderChange change);
     // The caption with an on/off switch at switchX.
-    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, float captionWidth, float switchX,
-                                                  bool on, SwitchChange change);
+    static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, float captionWidth,
+                                                  float switchX, bool on, SwitchChange change);
     // The caption, a value label at valueFrame showing shown, and a slider over minimum..maximum.
     static std::shared_ptr<PropertyRow> valueSliderRow(const std::string& caption, float captionWidth,
                                                        ui::Rect valueFrame, const std::string& shown,
@@ -86,6 +86,8 @@ class PropertyRow : public ui::View {
 
   private:
     std::shared_ptr<ui::TextField> addField(ui::Rect frame, int tag, FieldCommit commit);
+    // At the rows' slider place (170, 10, 120, 28).
+    void addSlider(float minimum, float maximum, float value, SliderChange change);
 };
 
 }  // namespace wm

@@ -23,34 +23,17 @@
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
 #include "tests/app/AppFixture.h"
+#include "tests/elements/BuiltControlSupport.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
 namespace {
 
+using testing::built;
+using testing::expectNear;
+using testing::storedAndRead;
+using testing::tinted;
 using ui::Rect;
-
-template <class E>
-std::shared_ptr<E> built(ui::Size size, int marker = -1, ui::Point adjustment = {}) {
-    auto e = std::make_shared<E>();
-    e->size = size;
-    e->constructView();
-    e->elementView->lastHitResizer = marker;
-    e->elementView->alignmentAdjustment = adjustment;
-    e->resize();
-    return e;
-}
-
-bool tinted(const TintedUIImageView& piece) {
-    return piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
-}
-
-void expectNear(Rect got, Rect want) {
-    EXPECT_NEAR(got.origin.x, want.origin.x, 1e-3);
-    EXPECT_NEAR(got.origin.y, want.origin.y, 1e-3);
-    EXPECT_NEAR(got.size.width, want.size.width, 1e-3);
-    EXPECT_NEAR(got.size.height, want.size.height, 1e-3);
-}
 
 TEST(SplitViewTest, PiecesForSizesAndSnaps) {
     struct Case {
@@ -230,13 +213,10 @@ TEST(SplitPopoverCopyTest, CopiesAndStoredElementsKeepTheirSets) {
     EXPECT_EQ(s->copyWithZone()->activeTabIndex, 0);
     EXPECT_EQ(p->copyWithZone()->activeTabIndex, 2);
 
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    project.pages[0]->elements = {s, p};
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    ASSERT_TRUE(back);
-    auto readSplit = std::dynamic_pointer_cast<SplitViewControllerElem>(back->pages.at(0)->elements.at(0));
-    auto readPop = std::dynamic_pointer_cast<iPadPopoverElem>(back->pages.at(0)->elements.at(1));
+    const auto read = storedAndRead({s, p});
+    ASSERT_EQ(read.size(), 2u);
+    auto readSplit = std::dynamic_pointer_cast<SplitViewControllerElem>(read[0]);
+    auto readPop = std::dynamic_pointer_cast<iPadPopoverElem>(read[1]);
     ASSERT_TRUE(readSplit && readPop);
     EXPECT_EQ(readSplit->text, "Edited");
     EXPECT_EQ(readPop->activeTabIndex, 2);
@@ -244,28 +224,7 @@ TEST(SplitPopoverCopyTest, CopiesAndStoredElementsKeepTheirSets) {
     EXPECT_EQ(readPop->elementView->parentElement, readPop.get());
 }
 
-class SplitPopoverRowsTest : public testing::AppFixture {
-  protected:
-    template <class E>
-    std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        startOnSavedPage("Containers", 1);
-        auto p = page();
-        e->position = {40, 60};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-        vc().historyMgr->clearHistory();
-        return e;
-    }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(vc().elementPropVC->rowViews.at(i));
-    }
-    static std::string caption(const PropertyRow& r) {
-        return std::dynamic_pointer_cast<ui::Label>(r.subviews().at(1))->text();
-    }
-};
+class SplitPopoverRowsTest : public testing::ControlRowsTest {};
 
 TEST_F(SplitPopoverRowsTest, TheTitlesRowChangesOnlyTheTitlesItNames) {
     auto e = open(std::make_shared<SplitViewControllerElem>());

@@ -20,36 +20,17 @@
 #include "platform/views/Label.h"
 #include "platform/views/Switch.h"
 #include "tests/app/AppFixture.h"
+#include "tests/elements/BuiltControlSupport.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
 namespace {
 
+using testing::built;
+using testing::expectNear;
+using testing::storedAndRead;
+using testing::tinted;
 using ui::Rect;
-
-template <class E>
-std::shared_ptr<E> built(ui::Size size, int marker = -1, ui::Point adjustment = {}) {
-    auto e = std::make_shared<E>();
-    e->size = size;
-    e->constructView();
-    e->elementView->lastHitResizer = marker;
-    e->elementView->alignmentAdjustment = adjustment;
-    e->resize();
-    return e;
-}
-
-bool tinted(const TintedUIImageView& piece) {
-    return piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
-}
-
-template <class E>
-ElementPtr storedAndRead(const std::shared_ptr<E>& e) {
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    project.pages[0]->elements.push_back(e);
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    return back ? back->pages.at(0)->elements.at(0) : nullptr;
-}
 
 TEST(OnOffSwitchTest, PiecesForStatesSizesAndSnaps) {
     struct Case {
@@ -278,35 +259,19 @@ TEST(SwitchSliderCopyTest, CopiesAndStoredElementsKeepTheirSets) {
     EXPECT_EQ(vc->bgColor, 5);
     EXPECT_TRUE(vc->isLocked);
 
-    auto readSwitch = std::dynamic_pointer_cast<OnOffSwitchElem>(storedAndRead(s));
+    const auto read = storedAndRead({s, v});
+    ASSERT_EQ(read.size(), 2u);
+    auto readSwitch = std::dynamic_pointer_cast<OnOffSwitchElem>(read[0]);
     ASSERT_TRUE(readSwitch);
     EXPECT_FALSE(readSwitch->isOn);
     EXPECT_EQ(readSwitch->elementView->parentElement, readSwitch.get());
-    auto readSlider = std::dynamic_pointer_cast<SliderElem>(storedAndRead(v));
+    auto readSlider = std::dynamic_pointer_cast<SliderElem>(read[1]);
     ASSERT_TRUE(readSlider);
     EXPECT_TRUE(readSlider->isRotated);
     EXPECT_EQ(readSlider->size, (ui::Size{123, 45}));
 }
 
-class SwitchSliderRowsTest : public testing::AppFixture {
-  protected:
-    template <class E>
-    std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        startOnSavedPage("Switches", 1);
-        auto p = page();
-        e->position = {40, 60};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-        vc().historyMgr->clearHistory();
-        return e;
-    }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(vc().elementPropVC->rowViews.at(i));
-    }
-};
+class SwitchSliderRowsTest : public testing::ControlRowsTest {};
 
 TEST_F(SwitchSliderRowsTest, TheSwitchRowFlipsTheStateWithOneEntryThatUndoesToTheBuiltLook) {
     auto e = open(std::make_shared<OnOffSwitchElem>());
