@@ -24,6 +24,7 @@
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/MapElem.h"
 #include "elements/basic/NavBarElem.h"
+#include "elements/basic/OnOffSwitchElem.h"
 #include "elements/basic/OrderedListElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
@@ -33,7 +34,9 @@
 #include "elements/basic/ScratchOutElem.h"
 #include "elements/basic/ScrollBarElem.h"
 #include "elements/basic/SegmentedControlElem.h"
+#include "elements/basic/SliderElem.h"
 #include "elements/basic/SmallTitleElem.h"
+#include "elements/basic/SplitViewControllerElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TabBarElem.h"
 #include "elements/basic/TabPanelElem.h"
@@ -44,6 +47,7 @@
 #include "elements/basic/WebBrowserElem.h"
 #include "elements/basic/iPadFrameElem.h"
 #include "elements/basic/iPadKeyboardElem.h"
+#include "elements/basic/iPadPopoverElem.h"
 #include "elements/basic/iPadTabBarElem.h"
 #include "elements/basic/iPhoneFrameElem.h"
 #include "elements/basic/iPhoneKeyboardElem.h"
@@ -99,16 +103,16 @@ const std::vector<PaletteEntry>& paletteEntries() {
         {K::TableView, "pal_obj_listview.png", 50, make<TableViewElem>},
         {K::Map, "pal_obj_map.png", 77, make<MapElem>},
         {K::BackButton, "pal_obj_backbtn.png", 30, make<BackButtonElem>},
-        {K::OnOffSwitch, "pal_obj_onoff.png", 30, {}},
+        {K::OnOffSwitch, "pal_obj_onoff.png", 30, make<OnOffSwitchElem>},
         {K::SegmentedControl, "pal_obj_segmented.png", 30, make<SegmentedControlElem>},
-        {K::Slider, "pal_obj_slider.png", 30, {}},
+        {K::Slider, "pal_obj_slider.png", 30, make<SliderElem>},
         {K::Picker, "pal_obj_picker.png", 50, make<PickerElem>},
         {K::iPhoneKeyboard, "pal_obj_iphone_kb.png", 40, make<iPhoneKeyboardElem>},
         {K::CoverFlow, "pal_obj_coverflow.png", 50, make<CoverFlowElem>},
         {K::iPadFrame, "pal_obj_ipad.png", 65, make<iPadFrameElem>},
-        {K::SplitViewController, "pal_obj_splitview.png", 70, {}},
+        {K::SplitViewController, "pal_obj_splitview.png", 70, make<SplitViewControllerElem>},
         {K::iPadTabBar, "pal_obj_ipad_tabs.png", 60, make<iPadTabBarElem>},
-        {K::iPadPopover, "pal_obj_ipadpopover.png", 70, {}},
+        {K::iPadPopover, "pal_obj_ipadpopover.png", 70, make<iPadPopoverElem>},
         {K::iPadKeyboard, "pal_obj_ipad_kb.png", 40, make<iPadKeyboardElem>},
         {K::GeoShapes, "pal_obj_shape.png", 50, make<GeoShapesElem>},
         {K::Arrow, "pal_obj_arrow.png", 30, {}},

@@ -34,6 +34,10 @@ void applyTextKind(ui::TextField& field, RowTextKind kind) {
             field.autocorrectionType = ui::TextAutocorrectionType::No;
             field.autocapitalizationType = ui::TextAutocapitalizationType::Words;
             return;
+        case RowTextKind::Literal:
+            field.autocorrectionType = ui::TextAutocorrectionType::No;
+            field.autocapitalizationType = ui::TextAutocapitalizationType::None;
+            return;
         case RowTextKind::WebAddress:
             field.autocorrectionType = ui::TextAutocorrectionType::No;
             field.keyboardType = ui::KeyboardType::URL;
@@ -73,6 +77,20 @@ std::shared_ptr<ui::TextField> PropertyRow::addField(ui::Rect frame, int fieldTa
     fieldDelegates.push_back(delegate);
     addSubview(field);
     return field;
+}
+
+void PropertyRow::addSlider(float minimum, float maximum, float value, SliderChange change) {
+    auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
+    slider->setMinimumValue(minimum);
+    slider->setMaximumValue(maximum);
+    slider->setValue(value);
+    slider->addTarget(
+        this,
+        [change = std::move(change)](ui::Control& s, const ui::Event*) {
+            if (change) change(static_cast<ui::Slider&>(s));
+        },
+        ui::ControlEventValueChanged);
+    addSubview(slider);
 }
 
 std::shared_ptr<PropertyRow> PropertyRow::textRow(const std::string& text, const std::string& placeholder,
@@ -203,7 +221,8 @@ std::shared_ptr<PropertyRow> PropertyRow::linkRow(int linkPage, int pageCount, S
 }
 
 std::shared_ptr<PropertyRow> PropertyRow::indexRow(const std::string& caption, float captionWidth,
-                                                   const std::string& shown, float value, SliderChange change) {
+                                                   const std::string& shown, float value,
+                                                   SliderChange change) {
     auto row = make(kIndexHeight, caption, captionWidth);
     row->addSubview(rowLabel({55, 12, 100, 21}, shown, ui::Font::systemFont(17)));
     auto slider = std::make_shared<ui::Slider>(ui::Rect{170, 10, 120, 28});
@@ -212,6 +231,16 @@ std::shared_ptr<PropertyRow> PropertyRow::indexRow(const std::string& caption, f
     slider->setValue(value);
     onValueChanged(*slider, *row, std::move(change));
     row->addSubview(slider);
+    return row;
+}
+
+std::shared_ptr<PropertyRow> PropertyRow::valueSliderRow(const std::string& caption, float captionWidth,
+                                                         ui::Rect valueFrame, const std::string& shown,
+                                                         float minimum, float maximum, float value,
+                                                         SliderChange change) {
+    auto row = make(kValueSliderHeight, caption, captionWidth);
+    row->addSubview(rowLabel(valueFrame, shown, ui::Font::systemFont(17)));
+    row->addSlider(minimum, maximum, value, std::move(change));
     return row;
 }
 

@@ -24,7 +24,8 @@ namespace wm {
 class RowFieldDelegate;
 class RowTextViewDelegate;
 
-enum class RowTextKind { Plain, CommaList, WebAddress };
+// Literal: taken as typed (no autocorrection, no capitals, the default keyboard).
+enum class RowTextKind { Plain, CommaList, WebAddress, Literal };
 
 // The shape of a multi-line text row; the defaults are the standard "Text:" row.
 struct TextViewRowShape {
@@ -45,6 +46,7 @@ class PropertyRow : public ui::View {
     static constexpr float kLinkHeight = 64;
     static constexpr float kSwitchHeight = 44;
     static constexpr float kIndexHeight = 44;
+    static constexpr float kValueSliderHeight = 44;
 
     using FieldCommit = std::function<void(ui::TextField&)>;
     using SliderChange = std::function<void(ui::Slider&)>;
@@ -92,6 +94,11 @@ class PropertyRow : public ui::View {
     // The caption, a value label naming the chosen item and a slider over 0..99 at value.
     static std::shared_ptr<PropertyRow> indexRow(const std::string& caption, float captionWidth,
                                                  const std::string& shown, float value, SliderChange change);
+    // The caption, a value label at valueFrame showing shown, and a slider over minimum..maximum.
+    static std::shared_ptr<PropertyRow> valueSliderRow(const std::string& caption, float captionWidth,
+                                                       ui::Rect valueFrame, const std::string& shown,
+                                                       float minimum, float maximum, float value,
+                                                       SliderChange change);
 
     // The controls by their place in the row (nullptr when the row has none).
     std::shared_ptr<ui::TextField> textField() const;
@@ -113,6 +120,8 @@ class PropertyRow : public ui::View {
                                                   float value, float pxLabelX, float sliderMin,
                                                   float sliderMax, float sliderValue, FieldCommit commit,
                                                   SliderChange change);
+    // At the rows' slider place (170, 10, 120, 28).
+    void addSlider(float minimum, float maximum, float value, SliderChange change);
 };
 
 }  // namespace wm

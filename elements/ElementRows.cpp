@@ -144,6 +144,18 @@ void ElementRows::showSizeInPopover(const Element& element) {
     if (popover->heightTextField) popover->heightTextField->setText(shown(element.size.height));
 }
 
+void ElementRows::commitText(Element& element, ui::TextField& field, const std::function<void()>& show) {
+    if (field.tag == PropertyRow::kTextTag) {
+        auto self = element.shared_from_this();  // kept while the entries are made
+        HistoryManager* history = historyOf(element);
+        if (history) history->logTextAction(self, field.text());
+        element.text = field.text();
+        if (show) show();
+        if (history) history->logTextAction(self, element.text);
+    }
+    if (field.isFirstResponder()) field.resignFirstResponder();
+}
+
 int ElementRows::pageCount(const Element& element) {
     const auto* vc = element.mainViewController;
     if (!vc || !vc->dataMgr || !vc->dataMgr->currentProject) return 0;

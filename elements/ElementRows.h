@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -77,6 +78,9 @@ class ElementRows {
     // slider rests at 0 and chooses item 0; a value that is no number chooses it too.
     static float indexSliderValue(std::int32_t index, std::size_t n);
     static std::int32_t indexForSliderValue(float value, std::size_t n);
+    // Tag 99: the text, logged before and after, shown by show (which may be empty); other tags
+    // only resign. The field resigns either way.
+    static void commitText(Element& element, ui::TextField& field, const std::function<void()>& show);
     // A row handler of the element's own class that holds the element weakly.
     template <class E, class C>
     static std::function<void(C&)> bind(E& element, void (E::*handler)(C&)) {

@@ -23,6 +23,7 @@
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/MapElem.h"
 #include "elements/basic/NavBarElem.h"
+#include "elements/basic/OnOffSwitchElem.h"
 #include "elements/basic/OrderedListElem.h"
 #include "elements/basic/PageLinkAreaElem.h"
 #include "elements/basic/ParagraphElem.h"
@@ -32,7 +33,9 @@
 #include "elements/basic/ScratchOutElem.h"
 #include "elements/basic/ScrollBarElem.h"
 #include "elements/basic/SegmentedControlElem.h"
+#include "elements/basic/SliderElem.h"
 #include "elements/basic/SmallTitleElem.h"
+#include "elements/basic/SplitViewControllerElem.h"
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TabBarElem.h"
 #include "elements/basic/TabPanelElem.h"
@@ -43,6 +46,7 @@
 #include "elements/basic/WebBrowserElem.h"
 #include "elements/basic/iPadFrameElem.h"
 #include "elements/basic/iPadKeyboardElem.h"
+#include "elements/basic/iPadPopoverElem.h"
 #include "elements/basic/iPadTabBarElem.h"
 #include "elements/basic/iPhoneFrameElem.h"
 #include "elements/basic/iPhoneKeyboardElem.h"
@@ -75,7 +79,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"LoremIpsumElem", "Lorem Ipsum", decodeElement<LoremIpsumElem>},
         {"MapElem", "Map", decodeElement<MapElem>},
         {"NavBarElem", "Navigation Bar", decodeElement<NavBarElem>},
-        {"OnOffSwitchElem", "On / Off Switch", {}},
+        {"OnOffSwitchElem", "On / Off Switch", decodeElement<OnOffSwitchElem>},
         {"OrderedListElem", "Ordered List", decodeElement<OrderedListElem>},
         {"PageLinkAreaElem", "Page Link", decodeElement<PageLinkAreaElem>},
         {"ParagraphElem", "Paragraph", decodeElement<ParagraphElem>},
@@ -85,9 +89,9 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"ScratchOutElem", "Scratch Out", decodeElement<ScratchOutElem>},
         {"ScrollBarElem", "Scroll Bar", decodeElement<ScrollBarElem>},
         {"SegmentedControlElem", "Segmented Control", decodeElement<SegmentedControlElem>},
-        {"SliderElem", "Slider", {}},
+        {"SliderElem", "Slider", decodeElement<SliderElem>},
         {"SmallTitleElem", "Small Title", decodeElement<SmallTitleElem>},
-        {"SplitViewControllerElem", "Split View Controller", {}},
+        {"SplitViewControllerElem", "Split View Controller", decodeElement<SplitViewControllerElem>},
         {"StickyNoteElem", "Sticky Note", decodeElement<StickyNoteElem>},
         {"TabBarElem", "Tab Bar", decodeElement<TabBarElem>},
         {"TabPanelElem", "Tab Panel", decodeElement<TabPanelElem>},
@@ -98,7 +102,7 @@ const std::vector<ElementClass>& storedElementClasses() {
         {"WebBrowserElem", "Web Browser", decodeElement<WebBrowserElem>},
         {"iPadFrameElem", "iPad", decodeElement<iPadFrameElem>},
         {"iPadKeyboardElem", "iPad Keyboard", decodeElement<iPadKeyboardElem>},
-        {"iPadPopoverElem", "Pop Over", {}},
+        {"iPadPopoverElem", "Pop Over", decodeElement<iPadPopoverElem>},
         {"iPadTabBarElem", "Tab Bar", decodeElement<iPadTabBarElem>},
         {"iPhoneFrameElem", "iPhone", decodeElement<iPhoneFrameElem>},
         {"iPhoneKeyboardElem", "iPhone Keyboard", decodeElement<iPhoneKeyboardElem>},

@@ -1,0 +1,347 @@
+// The on/off switch and the slider: their pieces for a few sizes, states and marker snaps, the
+// switch rows with their undo entries, the markers the slider offers, copies and store round trips.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "canvas/ElementPropertiesViewController.h"
+#include "canvas/ElementView.h"
+#include "canvas/PropertyRow.h"
+#include "elements/basic/OnOffSwitchElem.h"
+#include "elements/basic/SliderElem.h"
+#include "model/ElementColorTable.h"
+#include "model/HistoryManager.h"
+#include "model/Page.h"
+#include "model/Project.h"
+#include "model/ProjectArchive.h"
+#include "platform/views/Button.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/Switch.h"
+#include "tests/app/AppFixture.h"
+#include "tests/elements/BuiltControlSupport.h"
+#include "tests/elements/ElementTestSupport.h"
+
+namespace wm {
+namespace {
+
+using testing::built;
+using testing::expectNear;
+using testing::storedAndRead;
+using testing::tinted;
+using ui::Rect;
+
+TEST(OnOffSwitchTest, PiecesForStatesSizesAndSnaps) {
+    struct Case {
+        const char* name;
+        ui::Size size;
+        bool on;
+        int marker;
+        ui::Point adjustment;
+        Rect selected, divider, area, rightLine;
+    };
+    const Case cases[] = {
+        {"new, on",
+         {100, 28},
+         true,
+         -1,
+         {},
+         {12, 12, 60, 28},
+         {72, 12, 3, 28},
+         {12, 12, 100, 28},
+         {112, 12, 3, 28}},
+        {"off",
+         {100, 28},
+         false,
+         -1,
+         {},
+         {52, 12, 60, 28},
+         {52, 12, 3, 28},
+         {12, 12, 100, 28},
+         {112, 12, 3, 28}},
+        {"wide, off",
+         {200, 40},
+         false,
+         -1,
+         {},
+         {92, 12, 120, 40},
+         {92, 12, 3, 40},
+         {12, 12, 200, 40},
+         {212, 12, 3, 40}},
+        {"top-left snapped",
+         {100, 28},
+         true,
+         0,
+         {4, 2},
+         {16, 14, 60, 26},
+         {76, 14, 3, 26},
+         {16, 14, 96, 26},
+         {112, 14, 3, 26}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = std::make_shared<OnOffSwitchElem>();
+        e->isOn = c.on;
+        e->size = c.size;
+        e->constructView();
+        e->elementView->lastHitResizer = c.marker;
+        e->elementView->alignmentAdjustment = c.adjustment;
+        e->resize();
+        EXPECT_EQ(e->onOffSwitchSelectedArea->frame(), c.selected);
+        EXPECT_EQ(e->onOffSwitchLabel->frame(), c.selected);
+        EXPECT_EQ(e->onOffSwitchMidLine->frame(), c.divider);
+        EXPECT_EQ(e->onOffSwitchArea->frame(), c.area);
+        EXPECT_EQ(e->onOffSwitchRightLine->frame(), c.rightLine);
+        EXPECT_EQ(e->onOffSwitchLabel->text(), c.on ? "On" : "Off");
+        EXPECT_EQ(e->onOffSwitchLabel->textColor(), c.on ? ui::Color::whiteColor() : ui::Color::lightGray());
+        EXPECT_EQ(e->onOffSwitchSelectedArea->image(),
+                  ui::Image::named(c.on ? "grey_555.png" : "grey_ccc.png"));
+    }
+}
+
+TEST(OnOffSwitchTest, NewSwitchBuildsInOrderAndAStoredWrongWordIsPutRight) {
+    auto e = built<OnOffSwitchElem>({100, 28});
+    EXPECT_EQ(e->name, "On / Off Switch");
+    EXPECT_EQ(e->getButtonSize(), (ui::Size{80, 30}));
+    EXPECT_EQ(e->fontSize, 20);
+    EXPECT_TRUE(e->paletteImage);
+    const auto& pieces = e->elementView->subviews();
+    ASSERT_EQ(pieces.size(), 8u);
+    EXPECT_EQ(pieces[0], e->onOffSwitchArea);
+    EXPECT_EQ(pieces[1], e->onOffSwitchSelectedArea);
+    EXPECT_EQ(pieces[5], e->onOffSwitchMidLine);
+    EXPECT_EQ(pieces[6], e->onOffSwitchLeftLine);
+    EXPECT_EQ(pieces[7], e->onOffSwitchLabel);
+    EXPECT_EQ(e->onOffSwitchLabel->font(), ui::Font::boldSystemFont(20));
+    e->textColor = 7;
+    e->resize();
+    EXPECT_EQ(e->onOffSwitchLabel->textColor(), ui::Color::whiteColor()) << "the text colour never shows";
+
+    auto stored = std::make_shared<OnOffSwitchElem>();
+    stored->isOn = false;
+    stored->text = "On";
+    stored->constructView();
+    EXPECT_EQ(stored->text, "Off");
+    EXPECT_EQ(stored->onOffSwitchLabel->text(), "Off");
+    stored->destroyView();
+    EXPECT_TRUE(stored->elementView->subviews().empty());
+    stored->destroyView();
+    stored->resize();
+    stored->startResizing();
+    stored->endResizing();
+    stored->doOnOff();
+}
+
+TEST(OnOffSwitchTest, BackgroundTintsTheBoxAndBorderTheDividerThroughALiveResize) {
+    auto e = built<OnOffSwitchElem>({100, 28});
+    e->bgColor = 4;
+    e->resize();
+    EXPECT_EQ(e->onOffSwitchArea->overlayColor, ElementColorTable::colorAt(4));
+    EXPECT_FALSE(dynamic_cast<TintedUIImageView*>(e->onOffSwitchSelectedArea.get())) << "never tinted";
+    EXPECT_FALSE(tinted(*e->onOffSwitchMidLine));
+    e->startResizing();
+    EXPECT_FALSE(tinted(*e->onOffSwitchArea));
+    e->endResizing();
+    EXPECT_TRUE(tinted(*e->onOffSwitchArea));
+    EXPECT_FALSE(tinted(*e->onOffSwitchTopLine)) << "no border colour";
+    e->borderColor = 9;
+    e->resize();
+    for (const auto& line : {e->onOffSwitchTopLine, e->onOffSwitchRightLine, e->onOffSwitchBottomLine,
+                             e->onOffSwitchLeftLine, e->onOffSwitchMidLine})
+        EXPECT_EQ(line->overlayColor, ElementColorTable::colorAt(9));
+}
+
+TEST(SliderTest, PiecesHorizontalAndVertical) {
+    struct Case {
+        const char* name;
+        bool vertical;
+        ui::Size size;
+        Rect filled, white, knob, top, bottom, left, right;
+    };
+    const Case cases[] = {
+        {"horizontal",
+         false,
+         {100, 25},
+         {12, 19.5f, 50, 10},
+         {62, 19.5f, 50, 10},
+         {50, 12, 25, 25},
+         {12, 19.5f, 100, 3},
+         {12, 26.5f, 100, 3},
+         {12, 19.5f, 3, 10},
+         {112, 19.5f, 3, 10}},
+        {"vertical",
+         true,
+         {25, 100},
+         {19.5f, 12, 10, 50},
+         {19.5f, 62, 10, 50},
+         {12, 50, 25, 25},
+         {19.5f, 12, 3, 100},
+         {26.5f, 12, 3, 100},
+         {19.5f, 12, 10, 3},
+         {19.5f, 112, 10, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = std::make_shared<SliderElem>();
+        e->isRotated = c.vertical;
+        e->size = c.size;
+        e->constructView();
+        EXPECT_EQ(e->sliderDarkArea->frame(), c.filled);
+        EXPECT_EQ(e->sliderArea->frame(), c.white);
+        EXPECT_EQ(e->sliderKnob->frame(), c.knob);
+        EXPECT_EQ(e->sliderTopLine->frame(), c.top);
+        EXPECT_EQ(e->sliderBottomLine->frame(), c.bottom);
+        EXPECT_EQ(e->sliderLeftLine->frame(), c.left);
+        EXPECT_EQ(e->sliderRightLine->frame(), c.right);
+    }
+    auto e = built<SliderElem>({100, 25});
+    e->doRotate();
+    EXPECT_EQ(e->size, (ui::Size{25, 100}));
+    const auto& pieces = e->elementView->subviews();
+    ASSERT_EQ(pieces.size(), 7u);
+    EXPECT_EQ(pieces.front(), e->sliderArea);
+    EXPECT_EQ(pieces.back(), e->sliderKnob);
+    e->bgColor = 3;
+    e->borderColor = 6;
+    e->resize();
+    e->startResizing();
+    EXPECT_FALSE(tinted(*e->sliderDarkArea));
+    e->endResizing();
+    EXPECT_TRUE(tinted(*e->sliderDarkArea));
+    EXPECT_TRUE(tinted(*e->sliderLeftLine));
+    e->destroyView();
+    EXPECT_TRUE(e->elementView->subviews().empty());
+    e->destroyView();
+    e->resize();
+}
+
+TEST(SliderTest, OffersOnlyTheEndsOfItsTrack) {
+    SliderElem e;
+    using M = ResizeMarker;
+    const M all[] = {M::TopLeft,     M::Top,    M::TopRight,   M::Right,
+                     M::BottomRight, M::Bottom, M::BottomLeft, M::Left};
+    auto offered = [&] {
+        std::vector<M> yes;
+        for (M m : all)
+            if (e.canResizeWithMarker(m)) yes.push_back(m);
+        return yes;
+    };
+    EXPECT_EQ(offered(), (std::vector<M>{M::Right, M::Left}));
+    e.size = {300, 150};
+    EXPECT_EQ(offered(), (std::vector<M>{M::Right, M::Left}));
+    e.isRotated = true;
+    EXPECT_EQ(offered(), (std::vector<M>{M::Top, M::Bottom}));
+    e.isLocked = true;
+    EXPECT_TRUE(offered().empty());
+}
+
+TEST(SwitchSliderCopyTest, CopiesAndStoredElementsKeepTheirSets) {
+    auto s = built<OnOffSwitchElem>({100, 28});
+    testing::giveEveryField(*s);
+    auto sc = s->copyWithZone();
+    EXPECT_EQ(sc->className(), "OnOffSwitchElem");
+    EXPECT_FALSE(sc->isOn);
+    EXPECT_EQ(sc->text, "Edited");
+    EXPECT_EQ(sc->fontSize, 21);
+    EXPECT_EQ(sc->textColor, 3);
+    EXPECT_EQ(sc->linkPage, 2);
+    EXPECT_FALSE(sc->isRotated);
+    EXPECT_TRUE(sc->elementView->subviews().empty());
+
+    auto v = built<SliderElem>({100, 25});
+    testing::giveEveryField(*v);
+    auto vc = v->copyWithZone();
+    EXPECT_EQ(vc->className(), "SliderElem");
+    EXPECT_TRUE(vc->isRotated);
+    EXPECT_EQ(vc->text, SliderElem().text) << "the slider copies no text";
+    EXPECT_EQ(vc->fontSize, SliderElem().fontSize);
+    EXPECT_EQ(vc->bgColor, 5);
+    EXPECT_TRUE(vc->isLocked);
+
+    const auto read = storedAndRead({s, v});
+    ASSERT_EQ(read.size(), 2u);
+    auto readSwitch = std::dynamic_pointer_cast<OnOffSwitchElem>(read[0]);
+    ASSERT_TRUE(readSwitch);
+    EXPECT_FALSE(readSwitch->isOn);
+    EXPECT_EQ(readSwitch->elementView->parentElement, readSwitch.get());
+    auto readSlider = std::dynamic_pointer_cast<SliderElem>(read[1]);
+    ASSERT_TRUE(readSlider);
+    EXPECT_TRUE(readSlider->isRotated);
+    EXPECT_EQ(readSlider->size, (ui::Size{123, 45}));
+}
+
+class SwitchSliderRowsTest : public testing::ControlRowsTest {};
+
+TEST_F(SwitchSliderRowsTest, TheSwitchRowFlipsTheStateWithOneEntryThatUndoesToTheBuiltLook) {
+    auto e = open(std::make_shared<OnOffSwitchElem>());
+    auto& pop = *vc().elementPropVC;
+    ASSERT_EQ(pop.rowViews.size(), 3u) << "font size, switch, page link";
+    auto control = row(1)->switchControl();
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->frame(), (Rect{100, 10, 50, 28}));
+    EXPECT_EQ(std::dynamic_pointer_cast<ui::Label>(row(1)->subviews().at(1))->text(), "Switch:");
+    EXPECT_TRUE(control->isOn());
+    EXPECT_EQ(pop.currentSelectedButton, 0);
+    EXPECT_FALSE(pop.borderColorButton->hidden());
+
+    control->setOn(false);
+    control->sendActionsForControlEvents(ui::ControlEventValueChanged);
+    EXPECT_FALSE(e->isOn);
+    EXPECT_EQ(e->text, "Off");
+    EXPECT_EQ(e->onOffSwitchLabel->text(), "Off");
+    EXPECT_EQ(e->onOffSwitchSelectedArea->frame().origin.x, 52);
+    EXPECT_EQ(vc().historyMgr->actionHistory.size(), 1u);
+    control->sendActionsForControlEvents(ui::ControlEventValueChanged);
+    EXPECT_EQ(vc().historyMgr->actionHistory.size(), 1u) << "no entry without a change";
+
+    vc().historyMgr->undoLastAction();
+    auto fresh = built<OnOffSwitchElem>({100, 28});
+    EXPECT_TRUE(e->isOn);
+    EXPECT_EQ(e->onOffSwitchLabel->text(), fresh->onOffSwitchLabel->text());
+    EXPECT_EQ(e->onOffSwitchLabel->textColor(), fresh->onOffSwitchLabel->textColor());
+    EXPECT_EQ(e->onOffSwitchSelectedArea->image(), fresh->onOffSwitchSelectedArea->image());
+    EXPECT_EQ(e->onOffSwitchSelectedArea->frame(), fresh->onOffSwitchSelectedArea->frame());
+}
+
+TEST_F(SwitchSliderRowsTest, TheVerticalRowTurnsTheSliderAndOnlyTheEndMarkersShow) {
+    auto e = open(std::make_shared<SliderElem>());
+    auto& pop = *vc().elementPropVC;
+    ASSERT_EQ(pop.rowViews.size(), 2u) << "vertical, page link";
+    EXPECT_TRUE(pop.textColorButton->hidden());
+    EXPECT_EQ(pop.currentSelectedButton, 1);
+    auto shownMarkers = [&] {
+        std::vector<int> shown;
+        for (size_t i = 0; i < e->resizerMarkerViews.size(); ++i)
+            if (!e->resizerMarkerViews[i]->hidden()) shown.push_back(static_cast<int>(i));
+        return shown;
+    };
+    e->setResizeFrameDisplay();
+    EXPECT_EQ(shownMarkers(), (std::vector<int>{3, 7}));
+
+    auto control = row(0)->switchControl();
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->frame(), (Rect{110, 10, 50, 28}));
+    control->setOn(true);
+    control->sendActionsForControlEvents(ui::ControlEventValueChanged);
+    EXPECT_TRUE(e->isRotated);
+    EXPECT_EQ(e->size, (ui::Size{25, 100}));
+    EXPECT_EQ(shownMarkers(), (std::vector<int>{1, 5}));
+    EXPECT_EQ(vc().historyMgr->actionHistory.size(), 1u);
+
+    e->size = {150, 300};
+    e->resize();
+    EXPECT_EQ(shownMarkers(), (std::vector<int>{1, 5})) << "stretched, still only its ends";
+    e->size = {25, 100};
+    vc().historyMgr->undoLastAction();
+    EXPECT_FALSE(e->isRotated);
+    EXPECT_EQ(e->size, (ui::Size{100, 25}));
+
+    e->isLocked = true;
+    e->setResizeFrameDisplay();
+    e->resize();
+    EXPECT_TRUE(shownMarkers().empty());
+}
+
+}  // namespace
+}  // namespace wm
