@@ -59,12 +59,12 @@ TEST(PictureMarksTest, DefaultsPicturesAndTheCommonCopySet) {
         bool copiesIndex, copiesFlip;
     };
     const Case cases[] = {
-        {[] { return std::make_shared<ScratchOutElem>(); }, "Scratch Out", {200, 100}, 50, "obj_scratch.png"},
-        {[] { return std::make_shared<RedXElem>(); }, "Red X", {100, 100}, 30, "obj_redx.png"},
-        {[] { return std::make_shared<CalendarElem>(); }, "Calendar", {300, 200}, 80, "obj_calendar.png"},
+        {[] { return std::make_shared<ScratchOutElem>(); }, "Scratch Out", {200, 100}, 50, "obj_scratch.png", false, false},
+        {[] { return std::make_shared<RedXElem>(); }, "Red X", {100, 100}, 30, "obj_redx.png", false, false},
+        {[] { return std::make_shared<CalendarElem>(); }, "Calendar", {300, 200}, 80, "obj_calendar.png", false, false},
         {[] { return std::make_shared<ChartElem>(); }, "Chart", {200, 200}, 50, "obj_bar_horizontal_graph.png",
-         true},
-        {[] { return std::make_shared<GeoShapesElem>(); }, "Shape", {150, 150}, 50, "obj_shape_circle.png", true},
+         true, false},
+        {[] { return std::make_shared<GeoShapesElem>(); }, "Shape", {150, 150}, 50, "obj_shape_circle.png", true, false},
         {[] { return std::make_shared<BracketsElem>(); }, "Brackets", {53, 257}, 50, "obj_bracket.png", false,
          true},
     };
