@@ -122,6 +122,8 @@ TEST(DevicePicturesTest, DefaultsAndThePictureStretchedOverTheContent) {
         EXPECT_EQ(e->elementView->frame(), (Rect{88, 38, k.size.width + 25, k.size.height + 25}));
         e->constructView();
         EXPECT_EQ(e->elementView->subviews().size(), 1u) << "building twice builds once";
+        picture = pictureOf(*e);  // the second build made a new picture view
+        ASSERT_TRUE(picture);
 
         // Snaps of a live drag move the picture's edges with the content.
         e->elementView->lastHitResizer = 0;
