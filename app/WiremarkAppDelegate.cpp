@@ -47,11 +47,6 @@ WiremarkAppDelegate* WiremarkAppDelegate::current() {
     return dynamic_cast<WiremarkAppDelegate*>(ui::Application::shared().delegate().get());
 }
 
-WiremarkViewController* mainViewController() {
-    WiremarkAppDelegate* delegate = WiremarkAppDelegate::current();
-    return delegate ? delegate->viewController.get() : nullptr;
-}
-
 // ---- Launch ----
 
 void WiremarkAppDelegate::loadMainNib() {
@@ -163,7 +158,7 @@ bool WiremarkAppDelegate::importProjectFile(const std::string& url) {
     }
     std::shared_ptr<Project> project;
     try {
-        project = ProjectArchive::readProject(*data);
+        project = ProjectArchive::readProject(*data, ProjectArchive::kRootKey, viewController.get());
     } catch (const std::exception& e) {
         ui::logf("WiremarkAppDelegate: the opened file is not a sound project: %@", std::string(e.what()));
         alertImportFailed();

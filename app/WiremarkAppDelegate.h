@@ -1,8 +1,7 @@
 #pragma once
 // The application delegate: it builds the window and the main view controller at launch, runs
 // the launch steps, reacts to the application's life (activation, resigning, termination) and
-// imports project files handed over at launch or while running. It is also the way in for the
-// objects that have no link of their own to the controller (projects, pages, the store).
+// imports project files handed over at launch or while running.
 
 #include <deque>
 #include <memory>
@@ -69,9 +68,5 @@ class WiremarkAppDelegate : public ui::ApplicationDelegate,
     std::deque<std::string> queuedURLs_;
     bool importRunning_ = false;
 };
-
-// The main view controller through the current delegate; nullptr when there is none (tests of
-// the document model alone, or before the controller exists).
-WiremarkViewController* mainViewController();
 
 }  // namespace wm

@@ -17,6 +17,7 @@
 #include "canvas/PagePinchGestureRecognizer.h"
 #include "canvas/PageView.h"
 #include "canvas/PageViewerPanel.h"
+#include "canvas/PositionReadout.h"
 #include "canvas/ToolsViewController.h"
 #include "model/DataManager.h"
 #include "model/GroupingManager.h"
@@ -206,9 +207,13 @@ void WiremarkViewController::awakeFromNib() {
 void WiremarkViewController::createManagers() {
     // The store reads the state (through the application delegate) while it is being built.
     stateMgr = std::make_shared<StateManager>();
-    dataMgr = std::make_shared<DataManager>();
+    dataMgr = std::make_shared<DataManager>(stateMgr.get(), this);
     historyMgr = std::make_shared<HistoryManager>();
     historyMgr->mainViewController = this;
+    historyMgr->onButtonsChange = [this](std::optional<bool> canUndo, std::optional<bool> canRedo) {
+        if (canUndo && undoButton) undoButton->setEnabled(*canUndo);
+        if (canRedo && redoButton) redoButton->setEnabled(*canRedo);
+    };
     alignGuideMgr = std::make_shared<AlignmentGuideManager>();
     alignGuideMgr->mainViewController = this;
     alignGuideMgr->addGuidelinesToView();
@@ -242,21 +247,9 @@ void WiremarkViewController::createPopovers() {
 }
 
 void WiremarkViewController::createPositionLabel() {
-    positionLabelView = std::make_shared<ui::View>(ui::Rect{200, 200, 150, 40});
-    positionLabelView->setBackgroundColor(ui::Color::clear());
-    view()->addSubview(positionLabelView);
-    positionLabelView->setHidden(true);
-
-    auto backing = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 200, 40});
-    backing->setBackgroundColor(ui::Color::black());
-    backing->setAlpha(0.5f);
-    backing->layer()->setCornerRadius(5);
-    positionLabelView->addSubview(backing);
-
-    positionLabel = std::make_shared<ui::Label>(ui::Rect{45, 0, 200, 40});
-    positionLabel->setBackgroundColor(ui::Color::clear());
-    positionLabel->setTextColor(ui::Color::white(1));
-    positionLabelView->addSubview(positionLabel);
+    positionReadout = std::make_shared<PositionReadout>(*view());
+    positionLabelView = positionReadout->view;
+    positionLabel = positionReadout->label;
 }
 
 void WiremarkViewController::createRecognizers() {
@@ -337,13 +330,7 @@ void WiremarkViewController::firstAnimation() {
                       });
 }
 
-PagePtr WiremarkViewController::currentPage() const {
-    if (!dataMgr || !dataMgr->currentProject || !stateMgr) return nullptr;
-    const auto& pages = dataMgr->currentProject->pages;
-    const int index = stateMgr->currentPage;
-    if (index < 0 || index >= static_cast<int>(pages.size())) return nullptr;
-    return pages[static_cast<std::size_t>(index)];
-}
+ui::View* WiremarkViewController::rootView() const { return viewIfLoaded(); }
 
 void WiremarkViewController::loadInitialProject() {
     auto root = view();

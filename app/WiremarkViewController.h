@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/ProjectListViewControllerDelegate.h"
-#include "app/TouchIdSet.h"
 #include "model/Element.h"
+#include "model/ElementHost.h"
 #include "model/Page.h"
 #include "platform/gestures/GestureRecognizer.h"
 #include "platform/views/PopoverControllerDelegate.h"
@@ -46,6 +46,7 @@ class ElementPropertiesViewController;
 class GroupingManager;
 class HistoryManager;
 class PageViewerPanel;
+class PositionReadout;
 class ProjectListViewController;
 class StateManager;
 class ToolsViewController;
@@ -55,7 +56,8 @@ class ViewerMenuViewController;
 class WiremarkViewController : public ui::ViewController,
                                public ui::GestureRecognizerDelegate,
                                public ui::PopoverControllerDelegate,
-                               public ProjectListViewControllerDelegate {
+                               public ProjectListViewControllerDelegate,
+                               public ElementHost {
   public:
     using BarItem = std::shared_ptr<ui::BarButtonItem>;
 
@@ -79,9 +81,7 @@ class WiremarkViewController : public ui::ViewController,
     BarItem projectsButton, undoButton, redoButton, flexibleSpace1, infoButton, editButton, toolsButton,
         presentationModeButton;
 
-    // Selection and canvas.
-    std::vector<ElementPtr> selectedElements;
-    TouchIdSet currentTouches;
+    // The clipboard (the selection and the canvas flags are the host's).
     std::vector<ElementPtr> clipboardElements;
 
     // Project view.
@@ -111,17 +111,14 @@ class WiremarkViewController : public ui::ViewController,
     // Numbers and flags.
     float pinchScale = 0;
     std::shared_ptr<ui::ActivityIndicator> loadingIndicator;
-    std::shared_ptr<ui::ImageView> selectionBox;
     std::shared_ptr<ui::ImageView> pencil, stencil, wiremarkLogo, quorvelLogo;
     bool doneStartAnimation = false;
-    bool isPanningPageView = false;
     bool isDraggingPageButton = false;
-    bool isPinchingPage = false;
-    bool isSwipingProject = false;
-    bool shouldKeepPageLocked = false;
     int pagesExported = 0;
     int exportMethod = -1;
     int switchToPage = 0;
+    // The read-out and its views (the views are the read-out's own).
+    std::shared_ptr<PositionReadout> positionReadout;
     std::shared_ptr<ui::View> positionLabelView;
     std::shared_ptr<ui::Label> positionLabel;
     float pinchPercentageWidth = 0;
@@ -153,9 +150,20 @@ class WiremarkViewController : public ui::ViewController,
     bool shouldAutorotateToInterfaceOrientation(int orientation) override;
     void willAnimateRotationToInterfaceOrientation(int orientation, double duration) override;
 
-    // The current page (pages[currentPage] of the open project), or none.
-    PagePtr currentPage() const;
-    bool isLandscape() const { return interfaceOrientation == 3 || interfaceOrientation == 4; }
+    // What the document and the canvas ask of the editor.
+    HistoryManager* history() const override { return historyMgr.get(); }
+    StateManager* state() const override { return stateMgr.get(); }
+    DataManager* data() const override { return dataMgr.get(); }
+    AlignmentGuideManager* guides() const override { return alignGuideMgr.get(); }
+    PositionReadout* readout() const override { return positionReadout.get(); }
+    ui::View* rootView() const override;
+    bool isLandscape() const override { return interfaceOrientation == 3 || interfaceOrientation == 4; }
+    void elementDidEnterSelectedMode(const ElementPtr& element) override;
+    void elementDidExitSelectedMode(Element& element) override;
+    void selectionDeleted() override;
+    void currentPageThumbnailChanged() override;
+    ui::PopoverController* sharedPopover() const override;
+    void presentInSharedPopover(const std::shared_ptr<ui::ViewController>& content, ui::Size size) override;
 
     // Placement and toolbars.
     void adjustCanvasPosition();
@@ -176,22 +184,22 @@ class WiremarkViewController : public ui::ViewController,
     void touchesEnded(const ui::TouchSet& touches, const ui::Event& event) override;
     void touchesCancelled(const ui::TouchSet& touches, const ui::Event& event) override;
     // Every selected element leaves selected mode and the selection is emptied.
-    void unselectAllControls();
+    void unselectAllControls() override;
     // Selects by the two-finger selection box and hides it.
-    void doMultiSelectControls();
+    void doMultiSelectControls() override;
     // The first selected element is being moved or resized.
     bool isDraggingSelection() const;
     // What follows a creation on the page (a palette drop or a paste): its preview and strip
     // thumbnail are refreshed, the selection is recorded as created, and state and project are
     // saved.
-    void runChangePipeline(const PagePtr& page);
+    void runChangePipeline(const PagePtr& page) override;
 
     // Toolbar commands.
     void undoButtonClicked();
     void redoButtonClicked();
-    void showPropertiesPopover();
+    void showPropertiesPopover() override;
     // Presentation: go to the page at this 0-based index.
-    void switchToPageStart(int pageIndex);
+    void switchToPageStart(int pageIndex) override;
 
     // Presentation and the external display.
     void pageControlValueChanged(ui::Control& sender);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/WiremarkViewController.h"
+#include "canvas/EditOptionsViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PageView.h"
 #include "canvas/PageViewerPanel.h"
@@ -51,6 +52,37 @@ void WiremarkViewController::touchesCancelled(const ui::TouchSet& touches, const
     touchesEnded(touches, event);
 }
 
+void WiremarkViewController::elementDidEnterSelectedMode(const ElementPtr& element) {
+    if (pageViewer && pageViewer->isShowing) pageViewer->slideOutViewer();
+    selectedElements.push_back(element);
+    if (infoButton) infoButton->setEnabled(true);
+}
+
+void WiremarkViewController::elementDidExitSelectedMode(Element&) {
+    if (infoButton) infoButton->setEnabled(false);
+    shouldKeepPageLocked = false;
+}
+
+void WiremarkViewController::selectionDeleted() {
+    if (!editOptionsVC) return;
+    editOptionsVC->cutButton->setEnabled(false);
+    editOptionsVC->copyButton->setEnabled(false);
+}
+
+void WiremarkViewController::currentPageThumbnailChanged() {
+    if (pageViewer && stateMgr) pageViewer->updatePageButtonImageAtIndex(stateMgr->currentPage);
+}
+
+ui::PopoverController* WiremarkViewController::sharedPopover() const { return genericPopover.get(); }
+
+void WiremarkViewController::presentInSharedPopover(const std::shared_ptr<ui::ViewController>& content,
+                                                    ui::Size size) {
+    if (!genericPopover || !infoButton) return;
+    genericPopover->setPopoverContentSize(size, false);
+    genericPopover->setContentViewController(content, false);
+    genericPopover->presentPopoverFromBarButtonItem(*infoButton, ui::PopoverArrowDirectionUp, true);
+}
+
 void WiremarkViewController::unselectAllControls() {
     // exitSelectedMode may run code that reads the selection; work on a copy.
     const std::vector<ElementPtr> selection = std::move(selectedElements);
@@ -60,7 +92,7 @@ void WiremarkViewController::unselectAllControls() {
 
 void WiremarkViewController::runChangePipeline(const PagePtr& page) {
     if (page) page->updatePreviewImg();
-    if (pageViewer && stateMgr) pageViewer->updatePageButtonImageAtIndex(stateMgr->currentPage);
+    currentPageThumbnailChanged();
     if (historyMgr) historyMgr->logCreateAction(selectedElements);
     if (stateMgr && !stateMgr->saveStateInfo()) ui::log("WiremarkViewController: could not save the state");
     if (dataMgr) dataMgr->saveCurrentProject();

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
 #include "canvas/ViewHelpers.h"
-#include "model/CurrentPage.h"
 #include "model/Element.h"
+#include "model/ElementHost.h"
 #include "model/Page.h"
 #include "platform/views/ImageView.h"
 
@@ -62,8 +61,8 @@ std::vector<ui::ImageView*> AlignmentGuideManager::lines() const {
 }
 
 void AlignmentGuideManager::addGuidelinesToView() {
-    if (!mainViewController) return;
-    auto root = mainViewController->view();
+    ui::View* root = mainViewController ? mainViewController->rootView() : nullptr;
+    if (!root) return;
     for (ui::ImageView* line : lines()) root->addSubview(line->sharedView());
 }
 
@@ -180,7 +179,7 @@ void AlignmentGuideManager::placeVertical(ui::ImageView& line, float x) {
     auto page = currentPage(mainViewController);
     if (!page || !page->pageView || !mainViewController) return;
     ui::Rect r =
-        page->pageView->convertRectTo({x, 0, 1, page->canvasSize.height}, mainViewController->view().get());
+        page->pageView->convertRectTo({x, 0, 1, page->canvasSize.height}, mainViewController->rootView());
     r.size.width = 1;
     line.setFrame(r);
     line.setHidden(false);
@@ -190,7 +189,7 @@ void AlignmentGuideManager::placeHorizontal(ui::ImageView& line, float y) {
     auto page = currentPage(mainViewController);
     if (!page || !page->pageView || !mainViewController) return;
     ui::Rect r =
-        page->pageView->convertRectTo({0, y, page->canvasSize.width, 1}, mainViewController->view().get());
+        page->pageView->convertRectTo({0, y, page->canvasSize.width, 1}, mainViewController->rootView());
     r.size.height = 1;
     line.setFrame(r);
     line.setHidden(false);

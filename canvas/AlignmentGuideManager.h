@@ -18,13 +18,13 @@ class ImageView;
 namespace wm {
 
 class Element;
-class WiremarkViewController;
+class ElementHost;
 
 class AlignmentGuideManager {
   public:
     AlignmentGuideManager();
 
-    WiremarkViewController* mainViewController = nullptr;
+    ElementHost* mainViewController = nullptr;
     std::shared_ptr<ui::ImageView> topGuideLine, middleGuideLine, bottomGuideLine;
     std::shared_ptr<ui::ImageView> leftGuideLine, centerGuideLine, rightGuideLine;
     float minX = 0, midX = 0, maxX = 0, minY = 0, midY = 0, maxY = 0;

@@ -9,13 +9,13 @@
 
 namespace wm {
 
-class WiremarkViewController;
+class ElementHost;
 
 class EditOptionsViewController : public ui::ViewController {
   public:
     EditOptionsViewController();
 
-    WiremarkViewController* mainViewController = nullptr;  // outlives the panel
+    ElementHost* mainViewController = nullptr;  // outlives the panel
     std::shared_ptr<ui::Button> cutButton;
     std::shared_ptr<ui::Button> copyButton;
     std::shared_ptr<ui::Button> pasteButton;

@@ -1,9 +1,9 @@
 #include "canvas/ElementPalette.h"
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPaletteButton.h"
 #include "canvas/ElementPaletteCategoryView.h"
 #include "canvas/ElementPaletteView.h"
+#include "model/ElementHost.h"
 #include "model/StateManager.h"
 #include "platform/views/ImageView.h"
 
@@ -19,13 +19,13 @@ constexpr float kBandHeight = 33;
 
 }  // namespace
 
-ElementPalette::ElementPalette(WiremarkViewController* controller, const PagePtr& page)
+ElementPalette::ElementPalette(ElementHost* controller, const PagePtr& page)
     : mainViewController(controller) {
     (void)page;
     const float height = panelHeight();
     ui::ImagePtr background;
-    if (controller && controller->stateMgr) {
-        const StateManager& state = *controller->stateMgr;
+    if (controller && controller->state()) {
+        const StateManager& state = *controller->state();
         background = ui::Image::named(state.themed(landscape() ? state.elementPalLandscapeFilenames
                                                                : state.elementPalPortraitFilenames));
     }

@@ -17,12 +17,12 @@ class ImageView;
 namespace wm {
 
 class ElementPaletteCategoryView;
-class WiremarkViewController;
+class ElementHost;
 
 class ElementPalette {
   public:
     // The page is not used: templates belong to no page, so a project without pages builds too.
-    ElementPalette(WiremarkViewController* mainViewController, const PagePtr& page);
+    ElementPalette(ElementHost* mainViewController, const PagePtr& page);
     // Ends any touch under way on its buttons, so that nothing of it stays on the canvas.
     ~ElementPalette();
     ElementPalette(const ElementPalette&) = delete;
@@ -32,7 +32,7 @@ class ElementPalette {
     std::vector<std::shared_ptr<ElementPaletteCategoryView>> categoryViews;  // in PaletteCategory order
     std::shared_ptr<ui::ImageView> bgImgView;
     bool isShowing = false;
-    WiremarkViewController* mainViewController = nullptr;  // outlives the palette
+    ElementHost* mainViewController = nullptr;  // outlives the palette
 
     void slideInPalette();
     void slideOutPalette();

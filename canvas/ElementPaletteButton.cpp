@@ -1,9 +1,11 @@
 #include "canvas/ElementPaletteButton.h"
 
-#include "app/WiremarkViewController.h"
 #include "canvas/AlignmentGuideManager.h"
 #include "canvas/PageView.h"
+#include "canvas/PositionReadout.h"
 #include "canvas/ViewHelpers.h"
+#include "model/ElementHost.h"
+#include "model/Page.h"
 #include "platform/base/Format.h"
 #include "platform/services/Analytics.h"
 #include "platform/views/ImageView.h"
@@ -85,8 +87,8 @@ void ElementPaletteButton::touchesBegan(const ui::TouchSet& touches, const ui::E
     animateButtonSmall();
     touchStatus = TouchStatus::Pressed;
     alignmentAdjustment = {};
-    if (!mainViewController || !mainViewController->isViewLoaded()) return;
-    const ui::Point loc = touches.front()->locationInView(mainViewController->view().get());
+    if (!mainViewController || !mainViewController->rootView()) return;
+    const ui::Point loc = touches.front()->locationInView(mainViewController->rootView());
     const ui::Size shrunk = buttonView->frame().size;
     const ui::Size full = theElement ? theElement->getButtonSize() : ui::Size{80, 80};
     ghostView->setFrame({loc.x - shrunk.width / 2 - kMarkerMargin - 8,
@@ -99,7 +101,7 @@ void ElementPaletteButton::touchesMoved(const ui::TouchSet& touches, const ui::E
     PagePtr page = mainViewController->currentPage();
     if (!page || !page->pageView) return;
     const ui::Touch& touch = *touches.front();
-    const ui::Point g = touch.locationInView(mainViewController->view().get());
+    const ui::Point g = touch.locationInView(mainViewController->rootView());
     const ui::Point m = touch.locationInView(page->pageView.get());
 
     if (touchStatus == TouchStatus::Pressed || touchStatus == TouchStatus::Held)
@@ -116,15 +118,12 @@ void ElementPaletteButton::touchesMoved(const ui::TouchSet& touches, const ui::E
 }
 
 void ElementPaletteButton::enterPage(ui::Point m) {
-    WiremarkViewController& vc = *mainViewController;
+    ElementHost& vc = *mainViewController;
     PagePtr page = vc.currentPage();
     if (!page || !page->pageView) return;
     // The ghost stays visible where it hangs over the canvas's edge.
     page->pageView->setClipsToBounds(false);
-    if (vc.positionLabelView) {
-        vc.positionLabelView->setHidden(false);
-        bringToFront(*vc.positionLabelView);
-    }
+    if (PositionReadout* readout = vc.readout()) readout->show();
     const ui::Size now = ghostView->frame().size;
     ghostView->removeFromSuperview();
     page->pageView->addSubview(ghostView);
@@ -137,27 +136,21 @@ void ElementPaletteButton::enterPage(ui::Point m) {
 }
 
 void ElementPaletteButton::dragOverPage(ui::Point g, ui::Point m) {
-    WiremarkViewController& vc = *mainViewController;
+    ElementHost& vc = *mainViewController;
     PagePtr page = vc.currentPage();
     const ui::Size size = ghostView->frame().size;
     ui::Point adj;
-    if (vc.alignGuideMgr && page) {
-        AlignmentGuideManager& guides = *vc.alignGuideMgr;
+    if (vc.guides() && page) {
+        AlignmentGuideManager& guides = *vc.guides();
         const ui::Rect ghostFrame = centredFrame(m, size);
         guides.setAlignmentBounds({ghostFrame.origin, {size.width + 10, size.height + 10}});
         adj = guides.checkNewAlignmentsWithElements(page->elements);
-        if (vc.positionLabel) {
-            vc.positionLabel->setText(ui::stringWithFormat("X: %0.0f, Y: %0.0f",
-                                                           guides.minX + adj.x + kMarkerMargin,
-                                                           guides.minY + adj.y + kMarkerMargin));
-        }
+        if (PositionReadout* readout = vc.readout())
+            readout->showPosition(guides.minX + adj.x + kMarkerMargin, guides.minY + adj.y + kMarkerMargin);
     }
     alignmentAdjustment = adj;
     ghostView->setFrame(centredFrame(m, size, adj));
-    if (vc.positionLabelView) {
-        const ui::Size l = vc.positionLabelView->frame().size;
-        vc.positionLabelView->setFrame({g.x - l.width / 2, g.y - 100, l.width, l.height});
-    }
+    if (PositionReadout* readout = vc.readout()) readout->placeAbove(g);
 }
 
 void ElementPaletteButton::touchesEnded(const ui::TouchSet& touches, const ui::Event& event) {
@@ -185,9 +178,9 @@ void ElementPaletteButton::touchesEnded(const ui::TouchSet& touches, const ui::E
             break;
         case TouchStatus::DraggingOverPage:
             touchStatus = TouchStatus::DroppedOnPage;
-            if (mainViewController->positionLabelView) mainViewController->positionLabelView->setHidden(true);
+            if (PositionReadout* readout = mainViewController->readout()) readout->hide();
             createElementAtPoint({loc.x + alignmentAdjustment.x, loc.y + alignmentAdjustment.y});
-            if (mainViewController->alignGuideMgr) mainViewController->alignGuideMgr->hideGuidelines();
+            if (AlignmentGuideManager* guides = mainViewController->guides()) guides->hideGuidelines();
             break;
         default:
             break;
@@ -200,8 +193,8 @@ void ElementPaletteButton::touchesCancelled(const ui::TouchSet&, const ui::Event
     touchStatus = TouchStatus::DroppedOnPalette;
     if (overPage && mainViewController) {
         restorePageClipping();
-        if (mainViewController->positionLabelView) mainViewController->positionLabelView->setHidden(true);
-        if (mainViewController->alignGuideMgr) mainViewController->alignGuideMgr->hideGuidelines();
+        if (PositionReadout* readout = mainViewController->readout()) readout->hide();
+        if (AlignmentGuideManager* guides = mainViewController->guides()) guides->hideGuidelines();
     }
     shrinkAwayGhostView();
 }
@@ -211,8 +204,8 @@ void ElementPaletteButton::resetTouch() {
     ++touchSerial_;
     if (touchStatus == TouchStatus::DraggingOverPage && mainViewController) {
         restorePageClipping();
-        if (mainViewController->positionLabelView) mainViewController->positionLabelView->setHidden(true);
-        if (mainViewController->alignGuideMgr) mainViewController->alignGuideMgr->hideGuidelines();
+        if (PositionReadout* readout = mainViewController->readout()) readout->hide();
+        if (AlignmentGuideManager* guides = mainViewController->guides()) guides->hideGuidelines();
     }
     if (isActive(touchStatus)) touchStatus = TouchStatus::DroppedOnPalette;
     removeGhostView();
@@ -246,8 +239,8 @@ void ElementPaletteButton::animateButtonBack() {
     if (s == TouchStatus::Released || s == TouchStatus::DroppedOnPalette ||
         s == TouchStatus::DraggingOverPage || s == TouchStatus::DroppedOnPage)
         return;
-    if (!mainViewController || !mainViewController->isViewLoaded()) return;
-    mainViewController->view()->addSubview(ghostView);
+    if (!mainViewController || !mainViewController->rootView()) return;
+    mainViewController->rootView()->addSubview(ghostView);
     touchStatus = TouchStatus::Held;
 }
 
@@ -280,14 +273,14 @@ void ElementPaletteButton::cancelPendingRemoval() {
 }
 
 void ElementPaletteButton::flyToMiddle() {
-    WiremarkViewController& vc = *mainViewController;
+    ElementHost& vc = *mainViewController;
     PagePtr page = vc.currentPage();
-    if (!page || !vc.isViewLoaded()) return;
+    if (!page || !vc.rootView()) return;
     const ui::Point c = vc.isLandscape() ? ui::Point{512, 384} : ui::Point{384, 512};
     const float s = page->pageScale;
     const ui::Size image = ghostView->image() ? ghostView->image()->size() : ghostView->frame().size;
     const ui::Size scaled{image.width * s, image.height * s};
-    vc.view()->addSubview(ghostView);
+    vc.rootView()->addSubview(ghostView);
     auto ghost = ghostView;
     auto weak = weakSelf();
     ui::View::animate(
@@ -304,7 +297,7 @@ void ElementPaletteButton::animateCreateNewElement() {
     // A touch that began during the flight owns the ghost now; the tap still creates its element.
     const bool ghostIsOurs = tapSerial_ == touchSerial_;
     PagePtr page = mainViewController ? mainViewController->currentPage() : nullptr;
-    if (!page || !page->pageView || !mainViewController->isViewLoaded()) {
+    if (!page || !page->pageView || !mainViewController->rootView()) {
         if (ghostIsOurs) ghostView->removeFromSuperview();
         return;
     }
@@ -318,7 +311,7 @@ void ElementPaletteButton::animateCreateNewElement() {
         d = {static_cast<float>(-(w * 0.1) / s), static_cast<float>(-(h * 0.1) / s)};
     }
     const ui::Point p = mainViewController->isLandscape() ? ui::Point{512, 404} : ui::Point{484, 462};
-    const ui::Point q = page->pageView->convertPointFrom(p, mainViewController->view().get());
+    const ui::Point q = page->pageView->convertPointFrom(p, mainViewController->rootView());
     createCopyAt({q.x + d.x, q.y + d.y}, tapGhostSize_);
     if (ghostIsOurs) ghostView->removeFromSuperview();
 }
@@ -332,7 +325,7 @@ void ElementPaletteButton::createElementAtPoint(ui::Point point) {
 
 void ElementPaletteButton::createCopyAt(ui::Point point, ui::Size ghostSize) {
     if (!mainViewController || !theElement) return;
-    WiremarkViewController& vc = *mainViewController;
+    ElementHost& vc = *mainViewController;
     PagePtr page = vc.currentPage();
     if (!page) return;
     const ui::Size canvas = page->canvasSize;

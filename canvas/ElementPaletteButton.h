@@ -18,7 +18,7 @@ class ImageView;
 
 namespace wm {
 
-class WiremarkViewController;
+class ElementHost;
 
 // The stored numbers are the ones tests and the state table use.
 enum class TouchStatus : std::int32_t {
@@ -38,7 +38,7 @@ class ElementPaletteButton : public ui::View {
     explicit ElementPaletteButton(ElementPtr element);
     ~ElementPaletteButton() override;
 
-    WiremarkViewController* mainViewController = nullptr;  // outlives the palette
+    ElementHost* mainViewController = nullptr;  // outlives the palette
     std::shared_ptr<ui::ImageView> buttonView;
     std::shared_ptr<ui::ImageView> ghostView;
     ElementPtr theElement;

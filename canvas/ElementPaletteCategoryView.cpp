@@ -1,9 +1,9 @@
 #include "canvas/ElementPaletteCategoryView.h"
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPalette.h"
 #include "canvas/ElementPaletteButton.h"
 #include "canvas/PaletteTable.h"
+#include "model/ElementHost.h"
 #include "model/StateManager.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
@@ -21,7 +21,7 @@ constexpr float kColumnWidth = 96;
 
 const StateManager* themeState(const ElementPalette* palette) {
     if (!palette || !palette->mainViewController) return nullptr;
-    return palette->mainViewController->stateMgr.get();
+    return palette->mainViewController->state();
 }
 
 ui::ImagePtr themedImage(const ElementPalette* palette, const std::vector<std::string> StateManager::*table) {
@@ -95,7 +95,7 @@ void ElementPaletteCategoryView::fillPalette(PaletteCategory category) {
         b->resetTouch();
         b->removeFromSuperview();
     }
-    WiremarkViewController* vc = palette ? palette->mainViewController : nullptr;
+    ElementHost* vc = palette ? palette->mainViewController : nullptr;
     std::vector<ElementKind> kinds;
     std::vector<float> heights;
     std::vector<std::shared_ptr<ElementPaletteButton>> made;

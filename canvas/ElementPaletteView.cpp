@@ -1,7 +1,7 @@
 #include "canvas/ElementPaletteView.h"
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPalette.h"
+#include "model/ElementHost.h"
 
 namespace wm {
 
@@ -12,7 +12,7 @@ void ElementPaletteView::touchesEnded(const ui::TouchSet&, const ui::Event&) {
     } else {
         palette->slideInPalette();
     }
-    if (WiremarkViewController* vc = palette->mainViewController) {
+    if (ElementHost* vc = palette->mainViewController) {
         vc->isPinchingPage = false;
         vc->isPanningPageView = false;
     }

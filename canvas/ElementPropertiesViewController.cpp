@@ -2,17 +2,15 @@
 
 #include <cmath>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/AlignmentGuideManager.h"
-#include "canvas/EditOptionsViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
-#include "canvas/PageViewerPanel.h"
+#include "canvas/PositionReadout.h"
 #include "canvas/RowFieldDelegate.h"
+#include "canvas/TypedNumber.h"
 #include "canvas/ViewHelpers.h"
-#include "elements/ElementKind.h"
-#include "elements/TypedNumber.h"
 #include "model/ElementColorTable.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
 #include "model/StateManager.h"
@@ -176,8 +174,8 @@ void ElementPropertiesViewController::placeFixedControls(float rowsHeight, bool 
 void ElementPropertiesViewController::setContentSize(ui::Size size) {
     contentSize_ = size;
     contentSizeForViewInPopover = size;
-    if (mainViewController && mainViewController->genericPopover)
-        mainViewController->genericPopover->setPopoverContentSize(size, false);
+    if (ui::PopoverController* popover = mainViewController ? mainViewController->sharedPopover() : nullptr)
+        popover->setPopoverContentSize(size, false);
 }
 
 void ElementPropertiesViewController::showSizeFields(bool widthEnabled, bool heightEnabled) {
@@ -194,16 +192,8 @@ void ElementPropertiesViewController::applyLockState(bool locked) {
 
 // Only disables: a locked element's fields stay disabled whatever its class allows.
 void ElementPropertiesViewController::applyClassRestrictions(const Element& e) {
-    bool widthOff = false, heightOff = false;
-    if (isKind(e, ElementKind::Arrow)) {
-        // 0 fixes the height, 3 the width; 1, 2 and any index a file may carry fix both.
-        heightOff = e.activeTabIndex != 3;
-        widthOff = e.activeTabIndex != 0;
-    } else if (isKind(e, ElementKind::Line)) {
-        widthOff = e.isRotated;
-        heightOff = !e.isRotated;
-    }
-    showSizeFields(widthTextField->enabled() && !widthOff, heightTextField->enabled() && !heightOff);
+    const Element::FixedSizeFields fixed = e.fixedSizeFields();
+    showSizeFields(widthTextField->enabled() && !fixed.width, heightTextField->enabled() && !fixed.height);
 }
 
 void ElementPropertiesViewController::fillFields(const Element& e) {
@@ -239,8 +229,7 @@ void ElementPropertiesViewController::setupContentView() {
         view()->addSubview(row);
         y += h;
     }
-    const auto kind = kindOf(*element);
-    placeFixedControls(y - kTopBand, kind && kindInfo(*kind).hasColorPanel);
+    placeFixedControls(y - kTopBand, element->hasColorPanel());
     moveColorFrame();
 }
 
@@ -258,13 +247,13 @@ void ElementPropertiesViewController::setupContentViewForMultiple() {
 }
 
 void ElementPropertiesViewController::viewWillDisappear(bool) {
-    if (mainViewController && mainViewController->alignGuideMgr)
-        mainViewController->alignGuideMgr->hideGuidelines();
+    if (AlignmentGuideManager* guides = mainViewController ? mainViewController->guides() : nullptr)
+        guides->hideGuidelines();
 }
 
 void ElementPropertiesViewController::textFieldDidEndEditing(ui::TextField& field) {
     const auto selected = selection();
-    auto* history = mainViewController ? mainViewController->historyMgr.get() : nullptr;
+    auto* history = mainViewController ? mainViewController->history() : nullptr;
     if (history) history->logMoveAction(selected);
     for (const auto& e : selected) {
         if (&field == xPosTextField.get()) e->position.x = typedNumber(field.text());
@@ -281,22 +270,18 @@ void ElementPropertiesViewController::textFieldDidEndEditing(ui::TextField& fiel
 void ElementPropertiesViewController::nudgeButtonClick(int tag) {
     const auto selected = selection();
     if (!mainViewController) return;
-    auto* history = mainViewController->historyMgr.get();
+    auto* history = mainViewController->history();
     if (history) history->logMoveAction(selected);
-    auto* guides = mainViewController->alignGuideMgr.get();
-    if (auto label = mainViewController->positionLabelView) {
-        label->setHidden(false);
-        if (label->superview()) label->superview()->bringSubviewToFront(label.get());
-    }
+    AlignmentGuideManager* guides = mainViewController->guides();
+    PositionReadout* readout = mainViewController->readout();
+    if (readout) readout->show();
     if (guides) guides->setAlignmentBoundsWithElements(selected);
     const float dx = tag == 22 ? -1.0f : tag == 23 ? 1.0f : 0.0f;
     const float dy = tag == 20 ? -1.0f : tag == 21 ? 1.0f : 0.0f;
     for (const auto& e : selected) {
         e->position.x += dx;
         e->position.y += dy;
-        if (guides && mainViewController->positionLabel)
-            mainViewController->positionLabel->setText(
-                ui::stringWithFormat("X: %0.0f, Y: %0.0f", guides->minX + 12 + dx, guides->minY + 12 + dy));
+        if (guides && readout) readout->showPosition(guides->minX + 12 + dx, guides->minY + 12 + dy);
         if (e->elementView) e->elementView->setFrame(e->viewFrame());
         setupContentView();
     }
@@ -334,7 +319,7 @@ void ElementPropertiesViewController::layerCommand(void (*viewOp)(ui::View&),
     if (!mainViewController) return;
     const auto page = mainViewController->currentPage();
     const auto selected = selection();
-    auto* history = mainViewController->historyMgr.get();
+    auto* history = mainViewController->history();
     if (history) history->logLayerAction(selected);
     for (const auto& e : selected) {
         if (e->elementView && e->elementView->superview()) viewOp(*e->elementView);
@@ -371,20 +356,17 @@ void ElementPropertiesViewController::deleteElement() {
     if (!mainViewController) return;
     const auto selected = selection();
     const auto page = mainViewController->currentPage();
-    if (mainViewController->historyMgr) mainViewController->historyMgr->logDeleteAction(selected);
+    if (HistoryManager* history = mainViewController->history()) history->logDeleteAction(selected);
     for (const auto& e : selected) {
         if (page) page->removeElementFromPage(e);
         e->exitSelectedMode();
     }
     if (page) page->updatePreviewImg();
-    if (mainViewController->pageViewer && mainViewController->stateMgr)
-        mainViewController->pageViewer->updatePageButtonImageAtIndex(mainViewController->stateMgr->currentPage);
-    if (mainViewController->genericPopover) mainViewController->genericPopover->dismissPopoverAnimated(true);
+    mainViewController->currentPageThumbnailChanged();
+    if (ui::PopoverController* popover = mainViewController->sharedPopover())
+        popover->dismissPopoverAnimated(true);
     mainViewController->selectedElements.clear();
-    if (const auto& edit = mainViewController->editOptionsVC) {
-        edit->cutButton->setEnabled(false);
-        edit->copyButton->setEnabled(false);
-    }
+    mainViewController->selectionDeleted();
 }
 
 void ElementPropertiesViewController::changeAreaColor(int area) {
@@ -410,7 +392,7 @@ void ElementPropertiesViewController::showAreaButton(int area, bool shown) {
 void ElementPropertiesViewController::changeColor(int swatchTag) {
     const int c = swatchTag + 1;
     const int area = currentSelectedButton == 0 ? 0 : currentSelectedButton == 1 ? 1 : 2;
-    auto* history = mainViewController ? mainViewController->historyMgr.get() : nullptr;
+    auto* history = mainViewController ? mainViewController->history() : nullptr;
     for (const auto& e : selection()) {
         if (history) history->logColorAction(e, c, area);
         (area == 0 ? e->textColor : area == 1 ? e->bgColor : e->borderColor) = c;

@@ -21,7 +21,7 @@ namespace wm {
 
 class Element;
 class RowFieldDelegate;
-class WiremarkViewController;
+class ElementHost;
 
 class ElementPropertiesViewController : public ui::ViewController {
   public:
@@ -33,7 +33,7 @@ class ElementPropertiesViewController : public ui::ViewController {
     ElementPropertiesViewController();
     ~ElementPropertiesViewController() override;
 
-    WiremarkViewController* mainViewController = nullptr;  // outlives the panel
+    ElementHost* mainViewController = nullptr;  // outlives the panel
 
     std::shared_ptr<ui::Label> elementTitle;
     std::shared_ptr<ui::TextField> xPosTextField, yPosTextField, widthTextField, heightTextField;

@@ -4,17 +4,14 @@
 #include <array>
 #include <cmath>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/AlignmentGuideManager.h"
 #include "canvas/PageView.h"
-#include "model/CurrentPage.h"
-#include "model/DataManager.h"
+#include "canvas/PositionReadout.h"
 #include "model/Element.h"
+#include "model/ElementHost.h"
 #include "model/GroupedElement.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/StateManager.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/views/Event.h"
@@ -31,43 +28,29 @@ constexpr std::array<const char*, 7> kMenuActions = {
     "deleteElementMenuClick:", "groupElementMenuClick:", "ungroupElementMenuClick:",
 };
 
-AppViewState modeOf(const WiremarkViewController& vc) {
-    return vc.stateMgr ? vc.stateMgr->appViewState : AppViewState::ProjectView;
+void hideReadOut(const ElementHost& host) {
+    if (PositionReadout* readout = host.readout()) readout->hide();
 }
 
-void hideReadOut(WiremarkViewController& vc) {
-    if (vc.positionLabelView) vc.positionLabelView->setHidden(true);
+void showReadOut(const ElementHost& host) {
+    if (PositionReadout* readout = host.readout()) readout->show();
 }
 
-void showReadOut(WiremarkViewController& vc) {
-    if (!vc.positionLabelView) return;
-    vc.positionLabelView->setHidden(false);
-    if (auto* parent = vc.positionLabelView->superview())
-        parent->bringSubviewToFront(vc.positionLabelView.get());
+void setReadOut(const ElementHost& host, const std::string& text) {
+    if (PositionReadout* readout = host.readout()) readout->setText(text);
 }
 
-void setReadOut(WiremarkViewController& vc, const std::string& text) {
-    if (vc.positionLabel) vc.positionLabel->setText(text);
-}
+bool selectionBoxShown(const ElementHost& vc) { return vc.selectionBox && !vc.selectionBox->hidden(); }
 
-bool selectionBoxShown(const WiremarkViewController& vc) {
-    return vc.selectionBox && !vc.selectionBox->hidden();
-}
-
-void hideSelectionBox(WiremarkViewController& vc) {
+void hideSelectionBox(ElementHost& vc) {
     if (!vc.selectionBox) return;
     vc.selectionBox->setHidden(true);
     vc.selectionBox->removeFromSuperview();
 }
 
-const ui::View* rootView(WiremarkViewController& vc) { return vc.isViewLoaded() ? vc.view().get() : nullptr; }
-
 // A link read from a file may name a page the project does not have: that is no link.
-bool linksToPage(const WiremarkViewController& vc, const Element& element) {
-    const int pages = vc.dataMgr && vc.dataMgr->currentProject
-                          ? static_cast<int>(vc.dataMgr->currentProject->pages.size())
-                          : 0;
-    return element.linkPage >= 1 && element.linkPage <= pages;
+bool linksToPage(const ElementHost& vc, const Element& element) {
+    return element.linkPage >= 1 && element.linkPage <= vc.currentProjectPageCount();
 }
 
 // Sends a drag step (or the snap that ends one) to a group's members before the group, so that
@@ -107,7 +90,7 @@ bool ElementView::canPerformAction(const std::string& action, const void*) const
 bool ElementView::performAction(const std::string& action, const void* withSender) {
     if (!canPerformAction(action, withSender)) return false;
     if (!parentElement || !parentElement->mainViewController) return true;
-    WiremarkViewController& vc = *parentElement->mainViewController;
+    ElementHost& vc = *parentElement->mainViewController;
     if (action == "infoElementMenuClick:") {
         vc.showPropertiesPopover();
     } else if (action == "lockElementMenuClick:") {
@@ -118,7 +101,7 @@ bool ElementView::performAction(const std::string& action, const void* withSende
             e->isLocked = lock;
             e->resize();
             e->setResizeFrameDisplay();
-            if (vc.historyMgr) vc.historyMgr->logLockAction(e, before);
+            if (HistoryManager* history = vc.history()) history->logLockAction(e, before);
         }
     } else {
         ui::log("ElementView: " + action + " is not available yet");
@@ -130,7 +113,7 @@ bool ElementView::performAction(const std::string& action, const void* withSende
 
 void ElementView::touchesBegan(const ui::TouchSet& touches, const ui::Event& event) {
     auto keep = shared_from_this();
-    WiremarkViewController* vc = parentElement ? parentElement->mainViewController : nullptr;
+    ElementHost* vc = parentElement ? parentElement->mainViewController : nullptr;
     if (auto group = groupView()) {
         if (vc) hideReadOut(*vc);
         group->touchesBegan(touches, event);
@@ -144,19 +127,19 @@ void ElementView::touchesBegan(const ui::TouchSet& touches, const ui::Event& eve
         pageView->touchedElementView = std::static_pointer_cast<ElementView>(keep);
         pageView->touchesBegan(touches, event);
     }
-    if (modeOf(*vc) != AppViewState::Presentation || !linksToPage(*vc, *parentElement)) return;
+    if (vc->mode() != AppViewState::Presentation || !linksToPage(*vc, *parentElement)) return;
     // The link's highlight stands over the page in the controller's view, never among the
     // page view's element views.
     auto page = parentElement->page.lock();
-    if (!page || !page->pageView || !vc->selectionBox || !vc->isViewLoaded()) return;
-    auto root = vc->view();
-    if (vc->selectionBox->hidden() || vc->selectionBox->superview() != root.get()) {
+    ui::View* root = vc->rootView();
+    if (!page || !page->pageView || !vc->selectionBox || !root) return;
+    if (vc->selectionBox->hidden() || vc->selectionBox->superview() != root) {
         root->addSubview(vc->selectionBox);
         vc->selectionBox->setHidden(false);
         root->bringSubviewToFront(vc->selectionBox.get());
     }
     const ui::Rect rect{parentElement->position, parentElement->size};
-    vc->selectionBox->setFrame(page->pageView->convertRectTo(rect, root.get()));
+    vc->selectionBox->setFrame(page->pageView->convertRectTo(rect, root));
 }
 
 void ElementView::touchesMoved(const ui::TouchSet& touches, const ui::Event& event) {
@@ -165,10 +148,10 @@ void ElementView::touchesMoved(const ui::TouchSet& touches, const ui::Event& eve
         group->touchesMoved(touches, event);
         return;
     }
-    WiremarkViewController* vc = parentElement ? parentElement->mainViewController : nullptr;
+    ElementHost* vc = parentElement ? parentElement->mainViewController : nullptr;
     if (!vc || touches.empty()) return;
     if (event.allTouches().size() > 1 || vc->isPanningPageView) return;
-    const AppViewState mode = modeOf(*vc);
+    const AppViewState mode = vc->mode();
     if (mode == AppViewState::Presentation) {
         vc->touchesMoved(touches, event);
         return;
@@ -192,18 +175,18 @@ void ElementView::touchesMoved(const ui::TouchSet& touches, const ui::Event& eve
 }
 
 void ElementView::moveSelection(const ui::Touch& touch) {
-    WiremarkViewController& vc = *parentElement->mainViewController;
+    ElementHost& vc = *parentElement->mainViewController;
     const auto selection = vc.selectedElements;
     const bool allLocked =
         std::all_of(selection.begin(), selection.end(), [](const ElementPtr& e) { return e->isLocked; });
     auto page = parentElement->page.lock();
-    if (allLocked || !page || !page->pageView || !vc.alignGuideMgr) return;
-    AlignmentGuideManager& guides = *vc.alignGuideMgr;
+    if (allLocked || !page || !page->pageView || !vc.guides()) return;
+    AlignmentGuideManager& guides = *vc.guides();
     if (!parentElement->hasMoved) {
         parentElement->hasMoved = true;
         showReadOut(vc);
         guides.setAlignmentBoundsWithElements(selection);
-        if (vc.historyMgr) vc.historyMgr->logMoveAction(selection);
+        if (HistoryManager* history = vc.history()) history->logMoveAction(selection);
     }
     const ui::Point p = touch.locationInView(page->pageView.get());
     guides.adjustBounds({p.x - elementOffset.x, p.y - elementOffset.y});
@@ -217,20 +200,20 @@ void ElementView::moveSelection(const ui::Touch& touch) {
 }
 
 void ElementView::dragMarker(const ui::Touch& touch) {
-    WiremarkViewController& vc = *parentElement->mainViewController;
+    ElementHost& vc = *parentElement->mainViewController;
     PageView* pageView = currentPageView(&vc);
     auto page = wm::currentPage(&vc);
-    if (!pageView || !page || pageView->touchedElementView.lock().get() != this || !vc.alignGuideMgr) return;
+    if (!pageView || !page || pageView->touchedElementView.lock().get() != this || !vc.guides()) return;
     const ResizeMarker marker = resizeMarkerFromInt(lastHitResizer);
     const auto selection = vc.selectedElements;
     parentElement->startResizing();
-    if (!parentElement->hasResized && vc.historyMgr) vc.historyMgr->logMoveAction(selection);
+    if (!parentElement->hasResized && vc.history()) vc.history()->logMoveAction(selection);
     showReadOut(vc);
 
-    const ui::Point q = touch.locationInView(rootView(vc));
+    const ui::Point q = touch.locationInView(vc.rootView());
     const float s = page->pageScale > 0 ? page->pageScale : 1;
     const ui::Point d{(q.x - lastTouchLocation.x) * (1 / s), (q.y - lastTouchLocation.y) * (1 / s)};
-    AlignmentGuideManager& guides = *vc.alignGuideMgr;
+    AlignmentGuideManager& guides = *vc.guides();
     guides.setAlignmentBoundsWithElements(selection);
     guides.adjustBounds(d);
     if (auto own = parentElement->page.lock())
@@ -244,15 +227,14 @@ void ElementView::dragMarker(const ui::Touch& touch) {
 }
 
 void ElementView::placeReadOut(const ui::Touch& touch) {
-    WiremarkViewController& vc = *parentElement->mainViewController;
-    if (!vc.positionLabelView) return;
+    ElementHost& vc = *parentElement->mainViewController;
+    PositionReadout* readout = vc.readout();
+    if (!readout) return;
     if (selectionBoxShown(vc)) {
-        vc.positionLabelView->setHidden(true);
+        readout->hide();
         return;
     }
-    const ui::Point q = touch.locationInView(rootView(vc));
-    const ui::Size size = vc.positionLabelView->frame().size;
-    vc.positionLabelView->setFrame({q.x - size.width / 2, q.y - 100, size.width, size.height});
+    readout->placeAbove(touch.locationInView(vc.rootView()));
 }
 
 void ElementView::touchesEnded(const ui::TouchSet& touches, const ui::Event& event) {
@@ -261,9 +243,9 @@ void ElementView::touchesEnded(const ui::TouchSet& touches, const ui::Event& eve
         group->touchesEnded(touches, event);
         return;
     }
-    WiremarkViewController* vc = parentElement ? parentElement->mainViewController : nullptr;
+    ElementHost* vc = parentElement ? parentElement->mainViewController : nullptr;
     if (!vc || touches.empty()) return;
-    const AppViewState mode = modeOf(*vc);
+    const AppViewState mode = vc->mode();
     if (mode == AppViewState::Presentation) {
         if (endInPresentation(touches, event)) return;
     } else if (mode == AppViewState::PageView && !selectionBoxShown(*vc)) {
@@ -277,7 +259,7 @@ void ElementView::touchesCancelled(const ui::TouchSet& touches, const ui::Event&
 }
 
 bool ElementView::endInPresentation(const ui::TouchSet& touches, const ui::Event& event) {
-    WiremarkViewController& vc = *parentElement->mainViewController;
+    ElementHost& vc = *parentElement->mainViewController;
     if (vc.isSwipingProject || vc.isPinchingPage || vc.isPanningPageView) {
         vc.isSwipingProject = false;
         if (event.allTouches().size() == 1) vc.isPinchingPage = vc.isPanningPageView = false;
@@ -294,7 +276,7 @@ bool ElementView::endInPresentation(const ui::TouchSet& touches, const ui::Event
 }
 
 void ElementView::endInPageView(const ui::TouchSet& touches, const ui::Event& event) {
-    WiremarkViewController& vc = *parentElement->mainViewController;
+    ElementHost& vc = *parentElement->mainViewController;
     Element& element = *parentElement;
     PageView* pageView = currentPageView(&vc);
     auto touched = pageView ? pageView->touchedElementView.lock() : nullptr;
@@ -334,7 +316,7 @@ void ElementView::endInPageView(const ui::TouchSet& touches, const ui::Event& ev
 
 // The snap shown during the drag becomes part of the stored rectangles.
 void ElementView::commitDrag() {
-    WiremarkViewController& vc = *parentElement->mainViewController;
+    ElementHost& vc = *parentElement->mainViewController;
     Element& element = *parentElement;
     const auto selection = vc.selectedElements;
     if (element.hasMoved) {
@@ -348,8 +330,8 @@ void ElementView::commitDrag() {
     // One more drag step by the snap: it keeps the 3-point minimum and reaches group members.
     if (element.hasResized && marker != ResizeMarker::None)
         resizeWithMembers(element, marker, alignmentAdjustment);
-    if (vc.historyMgr) vc.historyMgr->logMoveAction(selection);
-    if (vc.alignGuideMgr) vc.alignGuideMgr->hideGuidelines();
+    if (HistoryManager* history = vc.history()) history->logMoveAction(selection);
+    if (AlignmentGuideManager* guides = vc.guides()) guides->hideGuidelines();
     alignmentAdjustment = {};
     lastHitResizer = -1;
     element.resize();
@@ -359,7 +341,7 @@ void ElementView::commitDrag() {
 }
 
 void ElementView::endCommon(const ui::TouchSet& touches, const ui::Event& event) {
-    WiremarkViewController& vc = *parentElement->mainViewController;
+    ElementHost& vc = *parentElement->mainViewController;
     parentElement->hasMoved = false;
     parentElement->hasResized = false;
     vc.shouldKeepPageLocked = false;

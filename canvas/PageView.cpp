@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "app/WiremarkAppDelegate.h"
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementView.h"
+#include "canvas/PositionReadout.h"
 #include "model/Element.h"
+#include "model/ElementHost.h"
 #include "model/Page.h"
-#include "model/StateManager.h"
 #include "platform/views/Event.h"
 #include "platform/views/ImageView.h"
 
@@ -15,27 +14,21 @@ namespace wm {
 
 PageView::PageView(ui::Rect frame) : ui::View(frame) {}
 
-namespace {
-
-WiremarkViewController* controller() {
-    WiremarkAppDelegate* delegate = WiremarkAppDelegate::current();
-    return delegate ? delegate->viewController.get() : nullptr;
+ElementHost* PageView::host() const {
+    auto page = parentPage.lock();
+    return page ? page->host : nullptr;
 }
-
-const ui::View* rootView(WiremarkViewController& vc) { return vc.isViewLoaded() ? vc.view().get() : nullptr; }
-
-}  // namespace
 
 void PageView::touchesBegan(const ui::TouchSet& touches, const ui::Event& event) {
     auto keep = shared_from_this();
-    WiremarkViewController* vc = controller();
+    ElementHost* vc = host();
     if (!vc || touches.empty()) return;
-    if (vc->positionLabelView) vc->positionLabelView->setHidden(true);
+    if (PositionReadout* readout = vc->readout()) readout->hide();
     vc->currentTouches.add(touches);
     if (event.allTouches().size() > 1) return;
     vc->isPanningPageView = false;
     vc->isPinchingPage = false;
-    const AppViewState mode = vc->stateMgr ? vc->stateMgr->appViewState : AppViewState::ProjectView;
+    const AppViewState mode = vc->mode();
     if (mode == AppViewState::Presentation) {
         vc->touchesBegan(touches, event);
         return;
@@ -53,7 +46,7 @@ void PageView::touchesBegan(const ui::TouchSet& touches, const ui::Event& event)
 
 void PageView::beginWithOneSelected(Element& selected, const ui::Touch& touch, const ui::TouchSet& touches,
                                     const ui::Event& event) {
-    WiremarkViewController& vc = *controller();
+    ElementHost& vc = *host();
     const bool onElement = touchedElementView.lock() != nullptr;
     auto page = parentPage.lock();
     const bool onThisPage = page && std::find_if(page->elements.begin(), page->elements.end(),
@@ -69,7 +62,7 @@ void PageView::beginWithOneSelected(Element& selected, const ui::Touch& touch, c
     prepareForDrag(*view, touch);
     view->lastHitResizer = -1;
 
-    const ui::View* root = rootView(vc);
+    const ui::View* root = vc.rootView();
     const float zoomed = convertRectFrom({0, 0, 40, 40}, root).size.width;
     const float hitSize = std::max(40.0f, zoomed);
     const std::optional<ResizeMarker> hit = markerHitTest(selected, touch.locationInView(this), hitSize);
@@ -80,20 +73,20 @@ void PageView::beginWithOneSelected(Element& selected, const ui::Touch& touch, c
 }
 
 void PageView::prepareForDrag(ElementView& view, const ui::Touch& touch) {
-    WiremarkViewController& vc = *controller();
     view.alignmentAdjustment = {};
     if (view.parentElement) {
         view.parentElement->hasMoved = false;
         view.parentElement->hasResized = false;
     }
     view.touchOffset = touch.locationInView(&view);
-    view.lastTouchLocation = touch.locationInView(rootView(vc));
+    ElementHost* vc = host();
+    view.lastTouchLocation = touch.locationInView(vc ? vc->rootView() : nullptr);
     view.elementOffset = touch.locationInView(this);
 }
 
 void PageView::touchesMoved(const ui::TouchSet& touches, const ui::Event& event) {
     auto keep = shared_from_this();
-    WiremarkViewController* vc = controller();
+    ElementHost* vc = host();
     if (!vc) return;
     if (auto touched = touchedElementView.lock()) {
         if (touched->lastHitResizer != -1) touched->touchesMoved(touches, event);
@@ -104,7 +97,7 @@ void PageView::touchesMoved(const ui::TouchSet& touches, const ui::Event& event)
 
 void PageView::touchesEnded(const ui::TouchSet& touches, const ui::Event& event) {
     auto keep = shared_from_this();
-    WiremarkViewController* vc = controller();
+    ElementHost* vc = host();
     if (!vc) return;
     if (auto touched = touchedElementView.lock()) {
         touched->touchesEnded(touches, event);

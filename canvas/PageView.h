@@ -13,6 +13,7 @@
 namespace wm {
 
 class Element;
+class ElementHost;
 class ElementView;
 class Page;
 
@@ -22,6 +23,8 @@ class PageView : public ui::View {
 
     // The page this view shows; the page owns the view.
     std::weak_ptr<Page> parentPage;
+    // The editor of the page, or none outside one.
+    ElementHost* host() const;
     // The element view that owns the touch on the canvas, for that touch's life.
     std::weak_ptr<ElementView> touchedElementView;
 

@@ -1,6 +1,6 @@
 #include "canvas/PageViewerPanel.h"
 
-#include "app/WiremarkViewController.h"
+#include "model/ElementHost.h"
 #include "model/StateManager.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
@@ -31,8 +31,8 @@ PageViewerPanel::PageViewerPanel()
 }
 
 void PageViewerPanel::setupImages() {
-    if (!mainViewController || !mainViewController->stateMgr) return;
-    const StateManager& state = *mainViewController->stateMgr;
+    if (!mainViewController || !mainViewController->state()) return;
+    const StateManager& state = *mainViewController->state();
     bgImgView->setImage(ui::Image::named(state.themed(state.pagePanelPortraitFilenames)));
     addPageButton->setImage(ui::Image::named(state.themed(state.newPageButtonFilenames)));
 }

@@ -16,14 +16,14 @@ class View;
 
 namespace wm {
 
-class WiremarkViewController;
+class ElementHost;
 
 class PageViewerPanel {
   public:
     // Builds the panel hidden at (-170, 44, 170, 960).
     PageViewerPanel();
 
-    WiremarkViewController* mainViewController = nullptr;  // outlives the strip
+    ElementHost* mainViewController = nullptr;  // outlives the strip
     std::shared_ptr<ui::View> pageViewerView;
     std::shared_ptr<ui::ScrollView> pageScrollView;
     std::shared_ptr<ui::Button> addPageButton;

@@ -6,11 +6,11 @@
 
 namespace wm {
 
-class WiremarkViewController;
+class ElementHost;
 
 class ToolsViewController : public ui::ViewController {
   public:
-    WiremarkViewController* mainViewController = nullptr;  // outlives the panel
+    ElementHost* mainViewController = nullptr;  // outlives the panel
 };
 
 }  // namespace wm

@@ -1,10 +1,10 @@
 #include "elements/ElementRows.h"
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
-#include "elements/TypedNumber.h"
+#include "canvas/TypedNumber.h"
 #include "model/DataManager.h"
 #include "model/Element.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "model/Project.h"
 #include "platform/base/Format.h"
@@ -19,10 +19,6 @@
 
 namespace wm {
 namespace {
-
-HistoryManager* historyOf(const Element& element) {
-    return element.mainViewController ? element.mainViewController->historyMgr.get() : nullptr;
-}
 
 std::weak_ptr<Element> weakOf(Element& element) { return element.weak_from_this(); }
 
@@ -79,7 +75,7 @@ std::shared_ptr<PropertyRow> ElementRows::linkRow(Element& element) {
 
 void ElementRows::textFieldDidEndEditing(Element& element, ui::TextField& field) {
     auto self = element.shared_from_this();  // kept while the entries are made
-    HistoryManager* history = historyOf(element);
+    HistoryManager* history = element.history();
     if (field.tag == PropertyRow::kTextTag) {
         if (history) history->logTextAction(self, field.text());
         element.text = field.text();
@@ -97,7 +93,7 @@ void ElementRows::textFieldDidEndEditing(Element& element, ui::TextField& field)
 
 void ElementRows::textViewShouldEndEditing(Element& element, ui::TextView& view) {
     auto self = element.shared_from_this();
-    HistoryManager* history = historyOf(element);
+    HistoryManager* history = element.history();
     if (history) history->logTextAction(self, view.text());
     element.text = view.text();
     element.resize();
@@ -147,7 +143,7 @@ void ElementRows::showSizeInPopover(const Element& element) {
 void ElementRows::commitText(Element& element, ui::TextField& field, const std::function<void()>& show) {
     if (field.tag == PropertyRow::kTextTag) {
         auto self = element.shared_from_this();  // kept while the entries are made
-        HistoryManager* history = historyOf(element);
+        HistoryManager* history = element.history();
         if (history) history->logTextAction(self, field.text());
         element.text = field.text();
         if (show) show();
@@ -157,9 +153,7 @@ void ElementRows::commitText(Element& element, ui::TextField& field, const std::
 }
 
 int ElementRows::pageCount(const Element& element) {
-    const auto* vc = element.mainViewController;
-    if (!vc || !vc->dataMgr || !vc->dataMgr->currentProject) return 0;
-    return static_cast<int>(vc->dataMgr->currentProject->pages.size());
+    return element.mainViewController ? element.mainViewController->currentProjectPageCount() : 0;
 }
 
 float ElementRows::indexSliderValue(std::int32_t index, std::size_t n) {

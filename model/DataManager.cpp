@@ -7,8 +7,6 @@
 #include <ctime>
 #include <exception>
 
-#include "app/WiremarkAppDelegate.h"
-#include "app/WiremarkViewController.h"
 #include "model/ModelAlerts.h"
 #include "model/ProjectArchive.h"
 #include "model/ProjectId.h"
@@ -29,11 +27,6 @@ constexpr const char* kLegacyRootPrefix = "WiremarkPrj";
 constexpr const char* kIdSuffix = ".Wiremark";
 // A legacy id long enough to be anything but an id is cut, so names stay within the file system's.
 constexpr std::size_t kMaxLegacyIdBytes = 40;
-
-StateManager* stateManager() {
-    WiremarkViewController* vc = mainViewController();
-    return vc ? vc->stateMgr.get() : nullptr;
-}
 
 std::string documentPath(const std::string& name) { return ui::AppFolders::documents() + "/" + name; }
 
@@ -98,8 +91,7 @@ std::string migratedName(const std::string& projectName, const std::string& lega
 
 }  // namespace
 
-DataManager::DataManager() {
-    StateManager* state = stateManager();
+DataManager::DataManager(StateManager* state, ElementHost* editor) : stateMgr(state), host(editor) {
     if (!state || !state->hasDoneFileMgmt) doFileMgmtSetup();
     loadProjectIds();
     const bool crashed = state && state->didCrash;
@@ -130,13 +122,13 @@ bool DataManager::loadProject(const std::string& projectId) {
 bool DataManager::loadProject(const std::string& projectId, bool repairAllowed) {
     ProjectPtr project;
     try {
-        project = ProjectArchive::readProjectFile(documentPath(projectId));
+        project = ProjectArchive::readProjectFile(documentPath(projectId), ProjectArchive::kRootKey, host);
     } catch (const std::exception& e) {
         logCaught(e);
         alertCouldNotOpen();
         return false;
     }
-    StateManager* state = stateManager();
+    StateManager* state = stateMgr;
     const int last = static_cast<int>(project->pages.size()) - 1;
     const int pageIndex = std::clamp(state ? state->currentPage : 0, 0, last);
     try {
@@ -198,7 +190,7 @@ bool DataManager::repairAndReload(Project& project, const std::string& projectId
 }
 
 void DataManager::loadProjectOrFallBack(const std::string& projectId) {
-    StateManager* state = stateManager();
+    StateManager* state = stateMgr;
     const auto opened = [&](const std::string& id) {
         if (!loadProject(id)) return false;
         if (state) {
@@ -235,16 +227,14 @@ void DataManager::deleteProject(const std::string& projectId) {
 }
 
 void DataManager::createBlankProjectAsCurrent() {
-    auto project = std::make_shared<Project>(getNewProjectTitle());
-    // The store's own list counts too: while it is being built the controller cannot show it.
-    project->projectId =
-        makeUniqueProjectId(project->name, projectIdSeconds(), ProjectIdForm::Create, projectIds);
+    auto project = std::make_shared<Project>(getNewProjectTitle(), projectIds);
+    project->linkTo(host);
     projectIds.insert(projectIds.begin(), project->projectId);
     PagePtr page = project->addNewPage();
     page->createPageView(true);
     currentProject = project;
     saveCurrentProject();
-    if (StateManager* state = stateManager()) {
+    if (StateManager* state = stateMgr) {
         state->currentProjectId = project->projectId;
         state->currentPage = 0;
         state->currentProjectIndex = 0;
@@ -256,7 +246,7 @@ std::string DataManager::getNewProjectTitle() const {
 }
 
 void DataManager::doFileMgmtSetup() {
-    StateManager* state = stateManager();
+    StateManager* state = stateMgr;
     bool failures = false;
     for (const auto& entry : ui::Files::listDirectory(ui::AppFolders::documents())) {
         if (entry == "ProjectIds") {

@@ -2,9 +2,6 @@
 // The project store: one project file per project in the Documents folder, named by its id, and
 // the one open project. Lists, creates, opens (repairing projects whose elements fail to build),
 // saves and deletes projects, and converts files of the legacy form at start.
-//
-// It reaches the application state through the application delegate's main controller, which
-// makes the state manager before the store.
 
 #include <memory>
 #include <string>
@@ -14,13 +11,18 @@
 
 namespace wm {
 
+class ElementHost;
 class StateManager;
 
 class DataManager {
   public:
     // Migrates legacy files when the state says so, lists the projects, and makes a blank
     // project current when there is none or the last run did not end cleanly (with an alert).
-    DataManager();
+    // The state is read and written as projects open; the projects opened are linked to editor.
+    explicit DataManager(StateManager* state = nullptr, ElementHost* editor = nullptr);
+
+    StateManager* stateMgr = nullptr;  // outlives the store
+    ElementHost* host = nullptr;       // the editor the store's projects open in
 
     std::vector<std::string> projectIds;  // as listed, with later additions where their callers put them
     ProjectPtr currentProject;            // the open project, or none

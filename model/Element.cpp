@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
-#include "canvas/PageViewerPanel.h"
 #include "model/ArchiveReading.h"
-#include "model/CurrentPage.h"
 #include "model/ElementColorTable.h"
+#include "model/ElementHost.h"
 #include "model/GroupedElement.h"
+#include "model/HistoryManager.h"
 #include "model/Page.h"
 #include "model/PageRendering.h"
 #include "platform/base/RunLoop.h"
 #include "platform/storage/Coder.h"
 #include "platform/storage/Decoder.h"
-#include "platform/views/BarButtonItem.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/MenuController.h"
 
@@ -219,7 +217,7 @@ void Element::layoutResizerMarkers() {
     if (!mainViewController || !elementView) return;
     PageView* pageView = currentPageView(mainViewController);
     if (!pageView) return;
-    const ui::View* root = mainViewController->isViewLoaded() ? mainViewController->view().get() : nullptr;
+    const ui::View* root = mainViewController->rootView();
     // Markers and lines keep their size on screen whatever the zoom.
     const ui::Size marker = pageView->convertRectFrom({0, 0, 17, 19}, root).size;
     const float u = pageView->convertRectFrom({0, 0, 1, 1}, root).size.width;
@@ -399,25 +397,24 @@ void Element::initWithCoder(ui::Decoder& decoder) {
     isSelected = hasMoved = hasResized = false;
 }
 
+HistoryManager* Element::history() const {
+    return mainViewController ? mainViewController->history() : nullptr;
+}
+
 // ---- Selected mode and the edit menu ----
 
 void Element::enterSelectedMode() {
-    WiremarkViewController* vc = mainViewController;
-    if (vc && vc->pageViewer && vc->pageViewer->isShowing) vc->pageViewer->slideOutViewer();
-    if (vc) vc->selectedElements.push_back(shared_from_this());
     isSelected = true;
-    if (vc && vc->infoButton) vc->infoButton->setEnabled(true);
+    if (mainViewController) mainViewController->elementDidEnterSelectedMode(shared_from_this());
     resize();
     setResizeFrameDisplay();
 }
 
 void Element::exitSelectedMode() {
     isSelected = false;
-    WiremarkViewController* vc = mainViewController;
-    if (vc && vc->infoButton) vc->infoButton->setEnabled(false);
+    if (mainViewController) mainViewController->elementDidExitSelectedMode(*this);
     resize();
     setResizeFrameDisplay();
-    if (vc) vc->shouldKeepPageLocked = false;
 }
 
 void Element::showQuickMenu() {

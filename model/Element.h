@@ -28,8 +28,9 @@ namespace wm {
 class ElementPropertiesViewController;
 class ElementView;
 class GroupedElement;
+class ElementHost;
+class HistoryManager;
 class Page;
-class WiremarkViewController;
 
 class Element : public ui::Codable, public std::enable_shared_from_this<Element> {
   public:
@@ -61,7 +62,7 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     bool hasMoved = false;
     bool hasResized = false;
     std::weak_ptr<GroupedElement> group;
-    WiremarkViewController* mainViewController = nullptr;  // outlives every element it edits
+    ElementHost* mainViewController = nullptr;  // the editor; outlives every element it edits
     // Rows of the properties popover while it shows this element; rebuilt with every popover.
     std::weak_ptr<ElementPropertiesViewController> popCont;
     std::weak_ptr<Page> page;
@@ -74,6 +75,8 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     std::optional<ui::Color> getColorFor(int area) const;
     // The top-left (width + 15) x (height + 15) points of the element view: the drag ghost.
     ui::ImagePtr getPreviewImage() const;
+    // The editor's undo history, or none outside an editor.
+    HistoryManager* history() const;
     void constructViewForPalette() { constructView(); }
 
     // What element classes replace. The base builds no pieces.
@@ -96,6 +99,14 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     virtual ui::Size getButtonSize() const { return {80, 80}; }
     // Lays out the element view (and, in classes, the pieces) from position and size.
     virtual void resize();
+    // What the properties popover asks of the element's class: whether it offers the colour
+    // panel, and which size fields it fixes whatever the lock says.
+    struct FixedSizeFields {
+        bool width = false;
+        bool height = false;
+    };
+    virtual bool hasColorPanel() const;
+    virtual FixedSizeFields fixedSizeFields() const;
     // The page-link hot spot's view of a page-link element while its views are built.
     virtual std::shared_ptr<ui::View> pageLinkArea() const { return nullptr; }
 

@@ -4,11 +4,11 @@
 
 namespace wm {
 
-class WiremarkViewController;
+class ElementHost;
 
 class GroupingManager {
   public:
-    WiremarkViewController* mainViewController = nullptr;
+    ElementHost* mainViewController = nullptr;
 };
 
 }  // namespace wm

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
 #include "canvas/ViewHelpers.h"
-#include "model/CurrentPage.h"
 #include "model/Element.h"
+#include "model/ElementHost.h"
 #include "model/GroupedElement.h"
 #include "model/Page.h"
-#include "platform/views/BarButtonItem.h"
 #include "platform/views/ImageView.h"
 
 namespace wm {
@@ -35,7 +33,7 @@ int indexOnPage(const Page* page, const ElementPtr& element) {
     return it == page->elements.end() ? -1 : static_cast<int>(it - page->elements.begin());
 }
 
-void deselect(WiremarkViewController* vc, const ElementPtr& element) {
+void deselect(ElementHost* vc, const ElementPtr& element) {
     element->isSelected = false;
     element->setResizeFrameDisplay();
     if (!vc) return;
@@ -43,7 +41,7 @@ void deselect(WiremarkViewController* vc, const ElementPtr& element) {
     s.erase(std::remove(s.begin(), s.end(), element), s.end());
 }
 
-void select(WiremarkViewController* vc, const ElementPtr& element) {
+void select(ElementHost* vc, const ElementPtr& element) {
     element->isSelected = true;
     element->setResizeFrameDisplay();
     if (!vc) return;
@@ -51,7 +49,7 @@ void select(WiremarkViewController* vc, const ElementPtr& element) {
     if (std::find(s.begin(), s.end(), element) == s.end()) s.push_back(element);
 }
 
-void unselectAll(WiremarkViewController* vc) {
+void unselectAll(ElementHost* vc) {
     if (!vc) return;
     const auto selected = vc->selectedElements;
     for (const auto& e : selected) deselect(vc, e);
@@ -97,7 +95,7 @@ void replace(Page& page, const HistoryAction& action) {
     restack(page);
 }
 
-void takeOff(WiremarkViewController* vc, Page& page, const HistoryAction& action) {
+void takeOff(ElementHost* vc, Page& page, const HistoryAction& action) {
     for (const auto& e : action.elements) {
         deselect(vc, e);
         page.removeElementFromPage(e);
@@ -105,7 +103,7 @@ void takeOff(WiremarkViewController* vc, Page& page, const HistoryAction& action
     restack(page);
 }
 
-void putBack(WiremarkViewController* vc, Page& page, const HistoryAction& action) {
+void putBack(ElementHost* vc, Page& page, const HistoryAction& action) {
     for (const auto& [index, e] : ascending(action)) {
         if (std::find(page.elements.begin(), page.elements.end(), e) != page.elements.end()) continue;
         e->page = page.weak_from_this();
@@ -134,7 +132,7 @@ ui::Rect groupBounds(const ElementList& list) {
 }
 
 // The loose members come back selected, in front, at their page positions; the group leaves.
-void ungroup(WiremarkViewController* vc, Page& page, const std::shared_ptr<GroupedElement>& group) {
+void ungroup(ElementHost* vc, Page& page, const std::shared_ptr<GroupedElement>& group) {
     unselectAll(vc);
     if (std::find(page.elements.begin(), page.elements.end(), group) == page.elements.end()) return;
     const auto members = group->elementsInGroup;
@@ -153,7 +151,7 @@ void ungroup(WiremarkViewController* vc, Page& page, const std::shared_ptr<Group
 }
 
 // The same group object takes the members again and comes back in front, selected.
-void regroup(WiremarkViewController* vc, Page& page, const std::shared_ptr<GroupedElement>& group,
+void regroup(ElementHost* vc, Page& page, const std::shared_ptr<GroupedElement>& group,
              const ElementList& members) {
     if (std::find(page.elements.begin(), page.elements.end(), group) != page.elements.end()) return;
     unselectAll(vc);
@@ -180,11 +178,7 @@ void regroup(WiremarkViewController* vc, Page& page, const std::shared_ptr<Group
 }  // namespace
 
 void HistoryManager::setButtons(std::optional<bool> undoEnabled, std::optional<bool> redoEnabled) {
-    if (!mainViewController) return;
-    if (undoEnabled && mainViewController->undoButton)
-        mainViewController->undoButton->setEnabled(*undoEnabled);
-    if (redoEnabled && mainViewController->redoButton)
-        mainViewController->redoButton->setEnabled(*redoEnabled);
+    if (onButtonsChange) onButtonsChange(undoEnabled, redoEnabled);
 }
 
 std::shared_ptr<HistoryAction> HistoryManager::record(HistoryActionType type, const ElementList& elements) {

@@ -5,6 +5,7 @@
 // toggles and reverse commands; they never save.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +16,9 @@
 namespace wm {
 
 class Element;
+class ElementHost;
 class GroupedElement;
 class Page;
-class WiremarkViewController;
 
 class HistoryManager {
   public:
@@ -25,7 +26,10 @@ class HistoryManager {
 
     std::vector<std::shared_ptr<HistoryAction>> actionHistory;  // newest at 0
     int historyIndex = 0;  // entries currently undone; the next undo applies this one
-    WiremarkViewController* mainViewController = nullptr;
+    // The editor whose current page and selection undo and redo work on; none outside an editor.
+    ElementHost* mainViewController = nullptr;
+    // Told when undo or redo becomes possible or impossible; a side left empty did not change.
+    std::function<void(std::optional<bool> canUndo, std::optional<bool> canRedo)> onButtonsChange;
 
     using ElementList = std::vector<std::shared_ptr<Element>>;
     using ElementRef = const std::shared_ptr<Element>&;

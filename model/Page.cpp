@@ -5,11 +5,10 @@
 #include <exception>
 #include <functional>
 
-#include "app/WiremarkAppDelegate.h"
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
 #include "model/ArchiveReading.h"
+#include "model/ElementHost.h"
 #include "model/GroupedElement.h"
 #include "model/ModelAlerts.h"
 #include "model/PageRendering.h"
@@ -36,10 +35,10 @@ constexpr const char* kHasThumbnail = "pageCanvasHasThumbnailKey";
 constexpr float kMaxCanvasSide = 4096;
 constexpr float kMaxPosition = 2000;
 
-ui::ImagePtr themeCanvasImage() {
-    WiremarkViewController* vc = mainViewController();
-    if (!vc || !vc->stateMgr) return nullptr;
-    const std::string& name = vc->stateMgr->themed(vc->stateMgr->canvasFilenames);
+ui::ImagePtr themeCanvasImage(const ElementHost* host) {
+    const StateManager* state = host ? host->state() : nullptr;
+    if (!state) return nullptr;
+    const std::string& name = state->themed(state->canvasFilenames);
     return name.empty() ? nullptr : ui::Image::named(name);
 }
 
@@ -86,7 +85,7 @@ void Page::createPageView(bool withMarkers) {
     pageView->autoresizesSubviews = true;
 
     bgCanvasImageView = std::make_shared<ui::ImageView>(ui::Rect{0, 0, canvasSize.width, canvasSize.height});
-    bgCanvasImageView->setImage(themeCanvasImage());
+    bgCanvasImageView->setImage(themeCanvasImage(host));
     bgCanvasImageView->setContentMode(ui::ContentMode::ScaleToFill);
     pageView->addSubview(bgCanvasImageView);
 

@@ -19,6 +19,7 @@ class ImageView;
 
 namespace wm {
 
+class ElementHost;
 class PageView;
 
 class Page : public ui::Codable, public std::enable_shared_from_this<Page> {
@@ -43,6 +44,8 @@ class Page : public ui::Codable, public std::enable_shared_from_this<Page> {
     std::shared_ptr<PageView> pageView;  // only between createPageView and destroyPageView
     std::shared_ptr<ui::ImageView> bgCanvasImageView;
     bool hasThumbnail = false;
+    // The editor that shows the page, whose theme gives the canvas picture; none outside one.
+    ElementHost* host = nullptr;
 
     // Builds the canvas view (a view already built is torn down first); the caller puts it on
     // screen and applies pageScale.

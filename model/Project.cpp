@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/WiremarkAppDelegate.h"
-#include "app/WiremarkViewController.h"
 #include "model/ArchiveReading.h"
 #include "model/DataManager.h"
+#include "model/ElementHost.h"
 #include "model/GroupedElement.h"
 #include "model/ModelAlerts.h"
 #include "model/ProjectArchive.h"
@@ -39,31 +38,46 @@ std::string documentPath(const std::string& id) { return ui::AppFolders::documen
 
 }  // namespace
 
-std::vector<std::string> knownProjectIds() {
-    WiremarkViewController* vc = mainViewController();
-    if (!vc || !vc->dataMgr) return {};
-    return vc->dataMgr->projectIds;
+Project::Project(std::string n, const std::vector<std::string>& knownProjectIds) : name(std::move(n)) {
+    projectId = makeUniqueProjectId(name, projectIdSeconds(), ProjectIdForm::Create, knownProjectIds);
 }
 
-Project::Project(std::string n) : name(std::move(n)) {
-    projectId = makeUniqueProjectId(name, projectIdSeconds(), ProjectIdForm::Create, knownProjectIds());
+namespace {
+
+void linkElements(const std::vector<ElementPtr>& elements, ElementHost* editor) {
+    for (const auto& element : elements) {
+        element->mainViewController = editor;
+        if (auto group = std::dynamic_pointer_cast<GroupedElement>(element))
+            linkElements(group->elementsInGroup, editor);
+    }
+}
+
+}  // namespace
+
+void Project::linkTo(ElementHost* editor) {
+    host = editor;
+    for (const auto& page : pages) {
+        page->host = editor;
+        linkElements(page->elements, editor);
+    }
 }
 
 PagePtr Project::addNewPage() {
     auto page = std::make_shared<Page>();
+    page->host = host;
     pages.push_back(page);
     return page;
 }
 
-void Project::deletePage(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) return;
+std::vector<int> Project::deletePage(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) return {};
     std::vector<int> order;
     for (int n = 1; n <= static_cast<int>(pages.size()); ++n) {
         if (n != index + 1) order.push_back(n);
     }
     pages.erase(pages.begin() + index);
-    if (WiremarkViewController* vc = mainViewController()) vc->tempPageOrder = order;
     updatePageLinks(order);
+    return order;
 }
 
 void Project::updatePageLinks(const std::vector<int>& tempPageOrder) {
@@ -73,8 +87,10 @@ void Project::updatePageLinks(const std::vector<int>& tempPageOrder) {
 bool Project::changeName(const std::string& newName) {
     const std::string oldId = projectId;
     const std::string oldName = name;
+    DataManager* store = host ? host->data() : nullptr;
+    const std::vector<std::string> knownIds = store ? store->projectIds : std::vector<std::string>{};
     const std::string newId =
-        makeUniqueProjectId(newName, projectIdSeconds(), ProjectIdForm::Rename, knownProjectIds(), oldId);
+        makeUniqueProjectId(newName, projectIdSeconds(), ProjectIdForm::Rename, knownIds, oldId);
     name = newName;
     projectId = newId;
     if (!ProjectArchive::writeProject(*this, documentPath(newId))) {
@@ -83,11 +99,8 @@ bool Project::changeName(const std::string& newName) {
         showAlert("Error", "Could not rename the project.", "OK");
         return false;
     }
-    if (WiremarkViewController* vc = mainViewController()) {
-        if (vc->dataMgr)
-            std::replace(vc->dataMgr->projectIds.begin(), vc->dataMgr->projectIds.end(), oldId, newId);
-        if (vc->stateMgr) vc->stateMgr->currentProjectId = newId;
-    }
+    if (store) std::replace(store->projectIds.begin(), store->projectIds.end(), oldId, newId);
+    if (StateManager* state = host ? host->state() : nullptr) state->currentProjectId = newId;
     if (oldId != newId) ui::Files::removeFile(documentPath(oldId));
     return true;
 }

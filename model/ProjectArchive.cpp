@@ -3,7 +3,6 @@
 #include <exception>
 #include <unordered_set>
 
-#include "app/WiremarkAppDelegate.h"
 #include "canvas/ElementView.h"
 #include "model/GroupedElement.h"
 #include "model/PlainElement.h"
@@ -85,22 +84,20 @@ class GraphCheck {
     int elements_ = 0;
 };
 
-void linkElement(const ElementPtr& e, const PagePtr& page, WiremarkViewController* vc,
-                 const std::shared_ptr<GroupedElement>& group) {
+void linkElement(const ElementPtr& e, const PagePtr& page, const std::shared_ptr<GroupedElement>& group) {
     e->page = page;
-    e->mainViewController = vc;
     e->group = group;
     if (group && group->elementView && e->elementView) group->elementView->addSubview(e->elementView);
     if (auto g = std::dynamic_pointer_cast<GroupedElement>(e)) {
-        for (const auto& m : g->elementsInGroup) linkElement(m, page, vc, g);
+        for (const auto& m : g->elementsInGroup) linkElement(m, page, g);
     }
 }
 
-void finishProject(Project& project) {
-    WiremarkViewController* vc = mainViewController();
+void finishProject(Project& project, ElementHost* host) {
     for (const auto& page : project.pages) {
-        for (const auto& e : page->elements) linkElement(e, page, vc, nullptr);
+        for (const auto& e : page->elements) linkElement(e, page, nullptr);
     }
+    project.linkTo(host);
     if (project.pages.empty()) project.addNewPage();
     for (const auto& page : project.pages) {
         if (page->hasThumbnail) continue;
@@ -129,7 +126,7 @@ bool ProjectArchive::writeProject(const Project& project, const std::string& pat
 }
 
 std::shared_ptr<Project> ProjectArchive::readProject(const std::vector<std::uint8_t>& data,
-                                                     const std::string& rootKey) {
+                                                     const std::string& rootKey, ElementHost* host) {
     if (data.size() > kMaxFileBytes) refuse("file larger than 50 MB");
     std::shared_ptr<Project> project;
     {
@@ -139,15 +136,15 @@ std::shared_ptr<Project> ProjectArchive::readProject(const std::vector<std::uint
     }
     if (!project) refuse("no project under " + rootKey);
     GraphCheck().project(*project);
-    finishProject(*project);
+    finishProject(*project, host);
     return project;
 }
 
-std::shared_ptr<Project> ProjectArchive::readProjectFile(const std::string& path,
-                                                         const std::string& rootKey) {
+std::shared_ptr<Project> ProjectArchive::readProjectFile(const std::string& path, const std::string& rootKey,
+                                                         ElementHost* host) {
     auto bytes = ui::Files::readFile(path, kMaxFileBytes);
     if (!bytes) refuse("cannot read " + path + " (missing, unreadable or larger than 50 MB)");
-    return readProject(*bytes, rootKey);
+    return readProject(*bytes, rootKey, host);
 }
 
 }  // namespace wm

@@ -17,6 +17,7 @@
 
 namespace wm {
 
+class ElementHost;
 class Project;
 
 class ProjectArchive {
@@ -32,10 +33,13 @@ class ProjectArchive {
     static bool writeProject(const Project& project, const std::string& path,
                              const std::string& rootKey = kRootKey);
 
+    // The project read comes linked to host, the editor that opens it (none outside one).
     static std::shared_ptr<Project> readProject(const std::vector<std::uint8_t>& data,
-                                                const std::string& rootKey = kRootKey);
+                                                const std::string& rootKey = kRootKey,
+                                                ElementHost* host = nullptr);
     static std::shared_ptr<Project> readProjectFile(const std::string& path,
-                                                    const std::string& rootKey = kRootKey);
+                                                    const std::string& rootKey = kRootKey,
+                                                    ElementHost* host = nullptr);
 };
 
 }  // namespace wm

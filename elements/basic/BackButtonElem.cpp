@@ -2,13 +2,13 @@
 
 #include <numbers>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
@@ -88,8 +88,7 @@ void BackButtonElem::setupPopoverView(ElementPropertiesViewController& popover) 
 void BackButtonElem::switchChanged(ui::Switch& control) {
     auto self = shared_from_this();
     isOn = control.isOn();
-    if (mainViewController && mainViewController->historyMgr)
-        mainViewController->historyMgr->logOnOffAction(self, isOn);
+    if (HistoryManager* undo = history()) undo->logOnOffAction(self, isOn);
     resize();
 }
 

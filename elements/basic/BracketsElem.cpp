@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PropertyRow.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/graphics/Image.h"
 #include "platform/views/ImageView.h"
@@ -37,8 +37,7 @@ void BracketsElem::addOwnRows(ElementPropertiesViewController& popover) {
 void BracketsElem::switchChanged(ui::Switch& control) {
     auto self = shared_from_this();
     isRotated = control.isOn();
-    if (mainViewController && mainViewController->historyMgr)
-        mainViewController->historyMgr->logRotateAction(self, isRotated);
+    if (HistoryManager* undo = history()) undo->logRotateAction(self, isRotated);
     resize();
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
@@ -12,6 +11,7 @@
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Switch.h"
@@ -63,8 +63,7 @@ void DevicePicture::setupPopoverView(ElementPropertiesViewController& popover) {
 void DevicePicture::switchChanged(ui::Switch& control) {
     auto self = shared_from_this();  // kept while the entry is made
     isRotated = control.isOn();
-    if (mainViewController && mainViewController->historyMgr)
-        mainViewController->historyMgr->logRotateAction(self, isRotated);
+    if (HistoryManager* undo = history()) undo->logRotateAction(self, isRotated);
     doRotate();
     resize();
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
@@ -20,10 +20,6 @@ namespace wm {
 namespace {
 
 constexpr int kColumns = 5;
-
-HistoryManager* historyOf(const Element& element) {
-    return element.mainViewController ? element.mainViewController->historyMgr.get() : nullptr;
-}
 
 }  // namespace
 
@@ -191,8 +187,8 @@ void IconElem::reloadImage() {
 void IconElem::constructView() {
     beginConstructView(iconArea);
     if (!beginElementBuild(*this)) return;
-    iconArea = std::make_shared<ui::ImageView>(iconFilenames.empty() ? nullptr
-                                                                     : ui::Image::named(iconFilenames.front()));
+    iconArea = std::make_shared<ui::ImageView>(
+        iconFilenames.empty() ? nullptr : ui::Image::named(iconFilenames.front()));
     elementView->addSubview(iconArea);
     resize();
 }
@@ -249,7 +245,8 @@ void IconElem::setupPopoverView(ElementPropertiesViewController& popover) {
     popover.rowViews.push_back(chooser);
 
     auto sizeRow = PropertyRow::make(44, "Size:", 60);
-    auto segments = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Lrg", "Med", "Sm", "Cust"});
+    auto segments =
+        std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Lrg", "Med", "Sm", "Cust"});
     segments->setFrame({60, 5, 220, 36});
     const int code = sizeCode();
     segments->setSelectedSegmentIndex(code == kCustom ? 3 : code - 1);
@@ -268,7 +265,7 @@ void IconElem::setupPopoverView(ElementPropertiesViewController& popover) {
 
 void IconElem::iconButtonClick(ui::Button& button) {
     auto self = shared_from_this();
-    HistoryManager* history = historyOf(*this);
+    HistoryManager* history = this->history();
     if (history) history->logActiveIndexAction(self, activeTabIndex);
     doActiveIndex(button.tag);
     if (history) history->logActiveIndexAction(self, activeTabIndex);
@@ -278,7 +275,7 @@ void IconElem::segmentChanged(ui::SegmentedControl& control) {
     const int segment = control.selectedSegmentIndex();
     if (segment < 0 || segment > 3) return;
     auto self = shared_from_this();
-    HistoryManager* history = historyOf(*this);
+    HistoryManager* history = this->history();
     if (history) history->logThicknessAction(self, sizeCode());
     thickness = static_cast<float>(segment == 3 ? kCustom : segment + 1);
     if (history) history->logThicknessAction(self, sizeCode());

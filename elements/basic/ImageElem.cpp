@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
 #include "elements/ElementRows.h"
+#include "model/ElementHost.h"
+#include "model/HistoryManager.h"
 #include "platform/base/Format.h"
 #include "platform/services/ImagePickerController.h"
 #include "platform/storage/Coder.h"
@@ -42,10 +43,10 @@ class StoredImageView : public ui::Codable {
         return {"UIImageView", "UIView", "UIResponder", "NSObject"};
     }
     void encodeWithCoder(ui::Coder& coder) const override {
-        coder.encodeString(ui::stringWithFormat("{{%g, %g}, {%g, %g}}", double(bounds_.origin.x),
-                                                double(bounds_.origin.y), double(bounds_.size.width),
-                                                double(bounds_.size.height)),
-                           "UIBounds");
+        coder.encodeString(
+            ui::stringWithFormat("{{%g, %g}, {%g, %g}}", double(bounds_.origin.x), double(bounds_.origin.y),
+                                 double(bounds_.size.width), double(bounds_.size.height)),
+            "UIBounds");
         if (picture_) coder.encodeImage(picture_, "UIImage");
     }
 
@@ -95,8 +96,7 @@ void ImageElem::resize() {
     Element::resize();
     if (!imageArea) return;
     // As wide as a box with its right line, so the picture reaches as far right as a box does.
-    imageArea->setFrame(
-        {tl.x + 12, tl.y + 12, size.width + br.x - tl.x + 3, size.height + br.y - tl.y});
+    imageArea->setFrame({tl.x + 12, tl.y + 12, size.width + br.x - tl.x + 3, size.height + br.y - tl.y});
 }
 
 void ImageElem::setupPopoverView(ElementPropertiesViewController& popover) {
@@ -144,15 +144,12 @@ std::shared_ptr<Element> ImageElem::copyWithZone() const {
 }
 
 void ImageElem::importImageButtonClicked(ui::Button&) {
-    WiremarkViewController* vc = mainViewController;
-    if (!vc || !vc->genericPopover || !vc->infoButton) return;
+    if (!mainViewController) return;
     auto picker = std::make_shared<ui::ImagePickerController>();
     picker->sourceType = ui::ImagePickerSourceType::PhotoLibrary;
     picker->delegate = std::static_pointer_cast<ImageElem>(shared_from_this());
     picker->allowsEditing = false;
-    vc->genericPopover->setPopoverContentSize({320, 480}, false);
-    vc->genericPopover->setContentViewController(picker, false);
-    vc->genericPopover->presentPopoverFromBarButtonItem(*vc->infoButton, ui::PopoverArrowDirectionUp, true);
+    mainViewController->presentInSharedPopover(picker, {320, 480});
 }
 
 ui::ImagePtr ImageElem::importedPicture(const ui::ImagePtr& photo, ui::Size target) {
@@ -161,8 +158,8 @@ ui::ImagePtr ImageElem::importedPicture(const ui::ImagePtr& photo, ui::Size targ
     if (w <= 0 || h <= 0) return nullptr;
     // A picture past the decoding limits would be saved but never read back.
     const double side = ui::Image::kMaxPixels;
-    const double fit = std::min({1.0, side / w, side / h,
-                                 std::sqrt(double(ui::ImageObject::kMaxPixelCount) / (w * h))});
+    const double fit =
+        std::min({1.0, side / w, side / h, std::sqrt(double(ui::ImageObject::kMaxPixelCount) / (w * h))});
     if (fit < 1) {
         w = std::max(1.0, std::floor(w * fit));
         h = std::max(1.0, std::floor(h * fit));
@@ -179,13 +176,13 @@ void ImageElem::imagePickerControllerDidFinishPickingMediaWithInfo(ui::ImagePick
     auto self = shared_from_this();  // the popover may hold the last link to the picker only
     if (auto picture = importedPicture(info.originalImage, size); picture && imageArea)
         imageArea->setImage(std::move(picture));
-    if (mainViewController && mainViewController->genericPopover)
-        mainViewController->genericPopover->dismissPopoverAnimated(true);
+    if (ui::PopoverController* popover = mainViewController ? mainViewController->sharedPopover() : nullptr)
+        popover->dismissPopoverAnimated(true);
 }
 
 void ImageElem::imagePickerControllerDidCancel(ui::ImagePickerController*) {
-    if (mainViewController && mainViewController->genericPopover)
-        mainViewController->genericPopover->dismissPopoverAnimated(true);
+    if (ui::PopoverController* popover = mainViewController ? mainViewController->sharedPopover() : nullptr)
+        popover->dismissPopoverAnimated(true);
 }
 
 void ImageElem::encodeWithCoder(ui::Coder& coder) const {

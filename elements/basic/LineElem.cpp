@@ -4,14 +4,14 @@
 #include <cmath>
 #include <utility>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
+#include "canvas/TypedNumber.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
-#include "elements/TypedNumber.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/base/Format.h"
 #include "platform/views/ImageView.h"
@@ -120,8 +120,7 @@ void LineElem::switchChanged(ui::Switch& control) {
     auto self = shared_from_this();  // kept while the entry is made
     startResizing();
     isRotated = control.isOn();
-    if (mainViewController && mainViewController->historyMgr)
-        mainViewController->historyMgr->logRotateAction(self, isRotated);
+    if (HistoryManager* undo = history()) undo->logRotateAction(self, isRotated);
     doRotate();
     if (auto popover = popCont.lock()) {
         // Only the length can be typed; a locked line keeps both fields closed.

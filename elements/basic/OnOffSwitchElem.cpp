@@ -1,6 +1,5 @@
 #include "elements/basic/OnOffSwitchElem.h"
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
@@ -8,6 +7,7 @@
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
@@ -127,8 +127,7 @@ void OnOffSwitchElem::switchChanged(ui::Switch& control) {
     // An entry for no change would flip the state on undo.
     if (control.isOn() == isOn) return;
     isOn = control.isOn();
-    if (mainViewController && mainViewController->historyMgr)
-        mainViewController->historyMgr->logOnOffAction(shared_from_this(), isOn);
+    if (HistoryManager* undo = history()) undo->logOnOffAction(shared_from_this(), isOn);
     doOnOff();
     resize();
 }

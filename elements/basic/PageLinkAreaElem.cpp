@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
@@ -10,6 +9,8 @@
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
+#include "model/ElementHost.h"
+#include "model/HistoryManager.h"
 #include "model/StateManager.h"
 #include "platform/base/Format.h"
 #include "platform/views/ImageView.h"
@@ -20,8 +21,7 @@ namespace wm {
 namespace {
 
 bool presenting(const Element& e) {
-    const auto* vc = e.mainViewController;
-    return vc && vc->stateMgr && vc->stateMgr->appViewState == AppViewState::Presentation;
+    return e.mainViewController && e.mainViewController->mode() == AppViewState::Presentation;
 }
 
 }  // namespace

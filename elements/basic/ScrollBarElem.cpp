@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "elements/BoxPieces.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Switch.h"
@@ -135,8 +135,7 @@ void ScrollBarElem::setupPopoverView(ElementPropertiesViewController& popover) {
 void ScrollBarElem::switchChanged(ui::Switch& control) {
     auto self = shared_from_this();  // kept while the entry is made
     isRotated = control.isOn();
-    if (mainViewController && mainViewController->historyMgr)
-        mainViewController->historyMgr->logRotateAction(self, isRotated);
+    if (HistoryManager* undo = history()) undo->logRotateAction(self, isRotated);
     doRotate();
     // The size fields would otherwise go on showing the sides before the turn.
     ElementRows::showSizeInPopover(*this);

@@ -1,12 +1,12 @@
 #include "elements/basic/SliderElem.h"
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Switch.h"
@@ -137,8 +137,7 @@ void SliderElem::switchChanged(ui::Switch& control) {
     // A switch that already shows the orientation would swap the sides of an unturned slider.
     if (control.isOn() == isRotated) return;
     isRotated = control.isOn();
-    if (mainViewController && mainViewController->historyMgr)
-        mainViewController->historyMgr->logRotateAction(shared_from_this(), isRotated);
+    if (HistoryManager* undo = history()) undo->logRotateAction(shared_from_this(), isRotated);
     doRotate();
     resize();
 }

@@ -1,6 +1,5 @@
 #include "elements/basic/TabItemPieces.h"
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/TintedUIImageView.h"
@@ -8,6 +7,7 @@
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
 #include "model/Element.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
@@ -175,8 +175,7 @@ bool chooseItem(Element& element, float sliderValue, const ItemLabels& labels,
 
 void switchIcons(Element& element, bool on) {
     element.isOn = on;
-    WiremarkViewController* vc = element.mainViewController;
-    if (vc && vc->historyMgr) vc->historyMgr->logOnOffAction(element.shared_from_this(), on);
+    if (HistoryManager* undo = element.history()) undo->logOnOffAction(element.shared_from_this(), on);
 }
 
 }  // namespace wm

@@ -1,12 +1,12 @@
 #include "elements/basic/WebBrowserElem.h"
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
@@ -127,7 +127,7 @@ void WebBrowserElem::setupPopoverView(ElementPropertiesViewController& popover) 
 
 void WebBrowserElem::textFieldDidEndEditing(ui::TextField& field) {
     auto self = shared_from_this();
-    HistoryManager* history = mainViewController ? mainViewController->historyMgr.get() : nullptr;
+    HistoryManager* history = this->history();
     if (field.tag == PropertyRow::kTextTag) {
         if (history) history->logTextAction(self, field.text());
         text = field.text();

@@ -1,6 +1,5 @@
 #include "elements/basic/iPadPopoverElem.h"
 
-#include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
@@ -8,6 +7,7 @@
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
+#include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
@@ -162,8 +162,7 @@ void iPadPopoverElem::sliderChanged(ui::Slider& slider) {
             : 0;
     if (i != activeTabIndex) {
         activeTabIndex = i;
-        if (mainViewController && mainViewController->historyMgr)
-            mainViewController->historyMgr->logActiveIndexAction(shared_from_this(), activeTabIndex);
+        if (HistoryManager* undo = history()) undo->logActiveIndexAction(shared_from_this(), activeTabIndex);
     }
     if (auto label = direction.lock())
         label->setText(isDirection(activeTabIndex) ? directionStrings[activeTabIndex] : std::string());

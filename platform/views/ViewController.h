@@ -35,6 +35,8 @@ class ViewController : public Responder {
     // Loads the view on first use.
     std::shared_ptr<View> view();
     bool isViewLoaded() const { return view_ != nullptr; }
+    // The view when it has been made; never makes it.
+    View* viewIfLoaded() const { return view_.get(); }
     void setView(std::shared_ptr<View> view);
 
     // Makes the view; the default is a plain view of the main screen's bounds.

@@ -9,7 +9,7 @@
 #include "../model/ModelTestSupport.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
-#include "model/CurrentPage.h"
+#include "model/ElementHost.h"
 
 namespace wm::testing {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "elements/TypedNumber.h"
+#include "canvas/TypedNumber.h"
 
 namespace wm {
 namespace {

@@ -23,6 +23,8 @@ class HistoryManagerTest : public CanvasTest {
         CanvasTest::SetUp();
         history = std::make_shared<HistoryManager>();
         history->mainViewController = vc;
+        // The controller's own wiring of the toolbar's undo and redo.
+        history->onButtonsChange = vc->historyMgr->onButtonsChange;
         vc->historyMgr = history;
         vc->undoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Undo);
         vc->redoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Redo);

@@ -48,6 +48,7 @@ TEST_F(PageTest, NewPageHasItsDefaultsAndAThumbnail) {
 TEST_F(PageTest, ThumbnailSqueezesAnyCanvasInto102By76) {
     for (ui::Size canvas : {ui::Size{4000, 100}, ui::Size{100, 4000}, ui::Size{1338, 968}}) {
         Page page;
+        page.host = &controller();
         page.canvasSize = canvas;
         page.createPageView(false);
         ASSERT_TRUE(page.thumbnail);
@@ -64,6 +65,7 @@ TEST_F(PageTest, CanvasViewShowsTheThemeCanvasBehindTheElementsInOrder) {
         controller().stateMgr->themeIndex = theme;
         auto owner = std::make_shared<Page>();
         Page& page = *owner;
+        page.host = &controller();
         page.position = {5, 6};
         auto a = plain("ButtonElem");
         auto b = plain("LineElem");

@@ -26,7 +26,10 @@ class ProjectArchiveTest : public ModelTest {
         controller().stateMgr = std::make_shared<StateManager>();
     }
 
-    ProjectPtr read(const Bytes& bytes) { return ProjectArchive::readProject(bytes); }
+    // Read as the editor opens a project: linked to the controller.
+    ProjectPtr read(const Bytes& bytes) {
+        return ProjectArchive::readProject(bytes, ProjectArchive::kRootKey, &controller());
+    }
     ProjectPtr readFixture(const std::string& name) {
         return ProjectArchive::readProjectFile(modelFixture(name));
     }

@@ -63,14 +63,12 @@ TEST_F(ProjectTest, DeletingAPageRenumbersLinksAtEveryDepth) {
     }
 }
 
-TEST_F(ProjectTest, DeletingWritesTheOrderForTheControllerAndIgnoresBadIndexes) {
-    WiremarkViewController& vc = controller();
+TEST_F(ProjectTest, DeletingAnswersTheNewOrderAndIgnoresBadIndexes) {
     auto project = linkedProject(4);
-    project->deletePage(7);
-    project->deletePage(-1);
+    EXPECT_TRUE(project->deletePage(7).empty());
+    EXPECT_TRUE(project->deletePage(-1).empty());
     EXPECT_EQ(project->pages.size(), 4u);
-    project->deletePage(1);
-    EXPECT_EQ(vc.tempPageOrder, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(project->deletePage(1), (std::vector<int>{1, 3, 4}));
 }
 
 TEST_F(ProjectTest, ReorderRenumbersFromTheGivenOrder) {
@@ -141,10 +139,10 @@ TEST_F(ProjectTest, IdsAreUniqueAmongProjectsAndFiles) {
     EXPECT_EQ(makeUniqueProjectId("A_B", 100, ProjectIdForm::Create, {}, "A_B100.Wiremark"),
               "A_B100.Wiremark");
 
-    // Through the store: two projects made in the same second differ.
+    // With the store's ids: two projects made in the same second differ.
     boot();
     controller().dataMgr->projectIds.push_back("Twin1300000000.Wiremark");
-    Project twin("Twin");
+    Project twin("Twin", controller().dataMgr->projectIds);
     EXPECT_EQ(twin.projectId, "Twin1300000001.Wiremark");
 }
 

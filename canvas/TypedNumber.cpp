@@ -1,4 +1,4 @@
-#include "elements/TypedNumber.h"
+#include "canvas/TypedNumber.h"
 
 #include <algorithm>
 #include <cctype>

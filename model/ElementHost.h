@@ -1,0 +1,96 @@
+#pragma once
+// What the document and the page's views know of the editor that shows them: its managers, the
+// selection and the flags a touch on the canvas sets, its root view, the commands the canvas
+// sends up and the notices it gives. The main view controller implements it; nothing below the
+// editor shell reaches the controller itself.
+
+#include <memory>
+#include <vector>
+
+#include "model/AppViewState.h"
+#include "model/TouchIdSet.h"
+#include "platform/base/Geometry.h"
+#include "platform/views/Touch.h"
+
+namespace ui {
+class Event;
+class ImageView;
+class PopoverController;
+class View;
+class ViewController;
+}  // namespace ui
+
+namespace wm {
+
+class AlignmentGuideManager;
+class DataManager;
+class Element;
+class HistoryManager;
+class Page;
+class PageView;
+class PositionReadout;
+class StateManager;
+
+class ElementHost {
+  public:
+    virtual ~ElementHost() = default;
+
+    // The selection in the order it was made, the touches on the canvas and what they are doing.
+    std::vector<std::shared_ptr<Element>> selectedElements;
+    TouchIdSet currentTouches;
+    bool isPanningPageView = false;
+    bool isPinchingPage = false;
+    bool isSwipingProject = false;
+    bool shouldKeepPageLocked = false;
+    // The two-finger selection box: on the root view only while it is shown.
+    std::shared_ptr<ui::ImageView> selectionBox;
+
+    // Managers; each may be missing while the editor is being built or torn down.
+    virtual HistoryManager* history() const = 0;
+    virtual StateManager* state() const = 0;
+    virtual DataManager* data() const = 0;
+    virtual AlignmentGuideManager* guides() const = 0;
+    virtual PositionReadout* readout() const = 0;
+    // The editor's root view while it is loaded: the space of touches, guides and the read-out.
+    virtual ui::View* rootView() const = 0;
+    virtual bool isLandscape() const = 0;
+
+    // pages[currentPage] of the open project, looked up afresh; none when anything is missing.
+    std::shared_ptr<Page> currentPage() const;
+    PageView* currentPageView() const;
+    // The project view while there is no state.
+    AppViewState mode() const;
+    int currentProjectPageCount() const;
+
+    // Touches on the canvas that no element or page view keeps.
+    virtual void touchesBegan(const ui::TouchSet& touches, const ui::Event& event) = 0;
+    virtual void touchesMoved(const ui::TouchSet& touches, const ui::Event& event) = 0;
+    virtual void touchesEnded(const ui::TouchSet& touches, const ui::Event& event) = 0;
+
+    // Commands of the canvas.
+    virtual void unselectAllControls() = 0;
+    virtual void doMultiSelectControls() = 0;
+    virtual void showPropertiesPopover() = 0;
+    virtual void switchToPageStart(int pageIndex) = 0;
+    // What follows a creation on the current page (a palette drop, a paste).
+    virtual void runChangePipeline(const std::shared_ptr<Page>& page) = 0;
+
+    // An element joined the selection (it is already marked selected) or left selected mode.
+    virtual void elementDidEnterSelectedMode(const std::shared_ptr<Element>& element) = 0;
+    virtual void elementDidExitSelectedMode(Element& element) = 0;
+    // The selected elements were deleted from the current page; the selection is already empty.
+    virtual void selectionDeleted() = 0;
+    // The current page's picture changed outside the change pipeline.
+    virtual void currentPageThumbnailChanged() = 0;
+
+    // The popover the properties and the choosers share; presented from the Info item.
+    virtual ui::PopoverController* sharedPopover() const = 0;
+    virtual void presentInSharedPopover(const std::shared_ptr<ui::ViewController>& content,
+                                        ui::Size size) = 0;
+};
+
+// The same lookups for a link that may be empty.
+std::shared_ptr<Page> currentPage(const ElementHost* host);
+PageView* currentPageView(const ElementHost* host);
+
+}  // namespace wm
