@@ -41,7 +41,7 @@ test-asan: deps
 
 test: test-fast test-asan
 
-SOURCE_DIRS = $(wildcard platform model app canvas elements export resources tests bench)
+SOURCE_DIRS = $(wildcard platform model app canvas elements panels export resources tests bench)
 
 format:
 	@find $(SOURCE_DIRS) \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -r clang-format -i

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProjectListViewControllerDelegate.h"
+#include "panels/ProjectListViewControllerDelegate.h"
 #include "model/Element.h"
 #include "model/ElementHost.h"
 #include "model/Page.h"

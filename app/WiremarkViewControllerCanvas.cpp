@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "app/WiremarkViewController.h"
-#include "canvas/EditOptionsViewController.h"
+#include "panels/EditOptionsViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PageView.h"
-#include "canvas/PageViewerPanel.h"
+#include "panels/PageViewerPanel.h"
 #include "model/DataManager.h"
 #include "model/HistoryManager.h"
 #include "model/StateManager.h"

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "app/ProjectListViewController.h"
+#include "panels/ProjectListViewController.h"
 #include "app/VGAOutManager.h"
 #include "canvas/AlignmentGuideManager.h"
-#include "canvas/EditOptionsViewController.h"
-#include "canvas/ElementPalette.h"
+#include "panels/EditOptionsViewController.h"
+#include "panels/ElementPalette.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PagePinchGestureRecognizer.h"
 #include "canvas/PageView.h"
-#include "canvas/PageViewerPanel.h"
+#include "panels/PageViewerPanel.h"
 #include "model/GroupingManager.h"
 #include "model/HistoryManager.h"
 #include "platform/base/Log.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "canvas/AlignmentGuideManager.h"
-#include "canvas/ElementPalette.h"
-#include "canvas/ElementPaletteButton.h"
-#include "canvas/ElementPaletteCategoryView.h"
+#include "panels/ElementPalette.h"
+#include "panels/ElementPaletteButton.h"
+#include "panels/ElementPaletteCategoryView.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
 #include "model/HistoryManager.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "canvas/ElementPalette.h"
-#include "canvas/ElementPaletteButton.h"
-#include "canvas/ElementPaletteCategoryView.h"
-#include "canvas/ElementPaletteView.h"
-#include "canvas/PaletteTable.h"
+#include "panels/ElementPalette.h"
+#include "panels/ElementPaletteButton.h"
+#include "panels/ElementPaletteCategoryView.h"
+#include "panels/ElementPaletteView.h"
+#include "panels/PaletteTable.h"
 #include "model/ElementClassTable.h"
 #include "platform/views/Button.h"
 #include "platform/views/ScrollView.h"

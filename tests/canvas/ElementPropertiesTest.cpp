@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/AppVersion.h"
-#include "canvas/EditOptionsViewController.h"
+#include "panels/EditOptionsViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"

@@ -7,7 +7,7 @@
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
-#include "canvas/PaletteTable.h"
+#include "panels/PaletteTable.h"
 #include "elements/basic/AlertBoxElem.h"
 #include "model/Page.h"
 #include "model/Project.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "canvas/PaletteTable.h"
+#include "panels/PaletteTable.h"
 #include "model/StateManager.h"
 #include "platform/testing/AppHarness.h"
 #include "tests/resources/ResourceNames.h"

@@ -1,8 +1,8 @@
-#include "canvas/ElementPalette.h"
+#include "panels/ElementPalette.h"
 
-#include "canvas/ElementPaletteButton.h"
-#include "canvas/ElementPaletteCategoryView.h"
-#include "canvas/ElementPaletteView.h"
+#include "panels/ElementPaletteButton.h"
+#include "panels/ElementPaletteCategoryView.h"
+#include "panels/ElementPaletteView.h"
 #include "model/ElementHost.h"
 #include "model/StateManager.h"
 #include "platform/views/ImageView.h"

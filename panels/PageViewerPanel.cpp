@@ -1,4 +1,4 @@
-#include "canvas/PageViewerPanel.h"
+#include "panels/PageViewerPanel.h"
 
 #include "model/ElementHost.h"
 #include "model/StateManager.h"

@@ -1,6 +1,6 @@
-#include "canvas/ElementPaletteView.h"
+#include "panels/ElementPaletteView.h"
 
-#include "canvas/ElementPalette.h"
+#include "panels/ElementPalette.h"
 #include "model/ElementHost.h"
 
 namespace wm {

@@ -1,4 +1,4 @@
-#include "canvas/EditOptionsViewController.h"
+#include "panels/EditOptionsViewController.h"
 
 namespace wm {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/ProjectListViewController.h"
+#include "panels/ProjectListViewController.h"
 
 #include <algorithm>
 

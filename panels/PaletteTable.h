@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "canvas/PaletteCategory.h"
+#include "panels/PaletteCategory.h"
 #include "elements/ElementKind.h"
 #include "model/Element.h"
 

@@ -1,4 +1,4 @@
-#include "canvas/ElementPaletteButton.h"
+#include "panels/ElementPaletteButton.h"
 
 #include "canvas/AlignmentGuideManager.h"
 #include "canvas/PageView.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/PaletteCategory.h"
+#include "panels/PaletteCategory.h"
 #include "platform/views/View.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "app/SplashScreenViewController.h"
+#include "panels/SplashScreenViewController.h"
 
 #include "platform/views/Button.h"
 #include "platform/views/View.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/ElementPaletteView.h"
-#include "canvas/PaletteCategory.h"
+#include "panels/ElementPaletteView.h"
+#include "panels/PaletteCategory.h"
 #include "model/Page.h"
 
 namespace ui {

@@ -1,8 +1,8 @@
-#include "canvas/ElementPaletteCategoryView.h"
+#include "panels/ElementPaletteCategoryView.h"
 
-#include "canvas/ElementPalette.h"
-#include "canvas/ElementPaletteButton.h"
-#include "canvas/PaletteTable.h"
+#include "panels/ElementPalette.h"
+#include "panels/ElementPaletteButton.h"
+#include "panels/PaletteTable.h"
 #include "model/ElementHost.h"
 #include "model/StateManager.h"
 #include "platform/views/Button.h"

@@ -1,4 +1,4 @@
-#include "canvas/PaletteTable.h"
+#include "panels/PaletteTable.h"
 
 #include <algorithm>
 
