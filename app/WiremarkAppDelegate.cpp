@@ -292,10 +292,7 @@ void WiremarkAppDelegate::loadProjectStart(const std::string& url) {
         f.origin.x = -1200;
         page->pageView->setFrame(f);
     }
-    if (vc->loadingIndicator) {
-        vc->loadingIndicator->startAnimating();
-        vc->loadingIndicator->setHidden(false);
-    }
+    vc->showLoadingIndicator(true);
     ui::View::commitAnimations();
 }
 
@@ -329,8 +326,7 @@ void WiremarkAppDelegate::loadProjectFinish(const std::string&, bool, void*) {
         vc->setProjectPreviewImagePosition();
         vc->projectPageControl->setCurrentPage(vc->stateMgr->currentProjectIndex);
         vc->projectTitle->setText(vc->dataMgr->currentProject ? vc->dataMgr->currentProject->name : "");
-        vc->loadingIndicator->stopAnimating();
-        vc->loadingIndicator->setHidden(true);
+        vc->showLoadingIndicator(false);
     });
     loadFileUrl.reset();
     vc->projectPageControl->setNumberOfPages(static_cast<int>(vc->dataMgr->projectIds.size()));

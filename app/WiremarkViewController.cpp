@@ -4,25 +4,27 @@
 #include <cmath>
 
 #include "app/AppVersion.h"
-#include "panels/ProjectListViewController.h"
-#include "panels/SplashScreenViewController.h"
+#include "app/CanvasGestures.h"
+#include "app/EditorModes.h"
 #include "app/VGAOutManager.h"
 #include "app/ViewerMenuViewController.h"
 #include "app/WiremarkAppDelegate.h"
 #include "canvas/AlignmentGuideManager.h"
-#include "panels/CanvasSizeViewController.h"
-#include "panels/EditOptionsViewController.h"
-#include "panels/ElementPalette.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PagePinchGestureRecognizer.h"
 #include "canvas/PageView.h"
-#include "panels/PageViewerPanel.h"
 #include "canvas/PositionReadout.h"
-#include "panels/ToolsViewController.h"
 #include "model/DataManager.h"
 #include "model/GroupingManager.h"
 #include "model/HistoryManager.h"
 #include "model/StateManager.h"
+#include "panels/CanvasSizeViewController.h"
+#include "panels/EditOptionsViewController.h"
+#include "panels/ElementPalette.h"
+#include "panels/PageViewerPanel.h"
+#include "panels/ProjectListViewController.h"
+#include "panels/SplashScreenViewController.h"
+#include "panels/ToolsViewController.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
@@ -70,20 +72,10 @@ std::shared_ptr<ui::Button> projectButton(const std::string& title, float x) {
     return button;
 }
 
-void showLoadingIndicator(ui::ActivityIndicator* indicator, bool shown) {
-    if (!indicator) return;
-    if (shown) {
-        indicator->startAnimating();
-        indicator->setHidden(false);
-    } else {
-        indicator->stopAnimating();
-        indicator->setHidden(true);
-    }
-}
-
 }  // namespace
 
-WiremarkViewController::WiremarkViewController() = default;
+WiremarkViewController::WiremarkViewController()
+    : modes(std::make_unique<EditorModes>(*this)), canvas(std::make_unique<CanvasGestures>(*this)) {}
 
 WiremarkViewController::~WiremarkViewController() { ui::RunLoop::main().cancelAll(this); }
 
@@ -119,7 +111,7 @@ void WiremarkViewController::loadView() {
     loadingIndicator->autoresizingMask =
         ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin |
         ui::AutoresizingFlexibleTopMargin | ui::AutoresizingFlexibleBottomMargin;
-    showLoadingIndicator(loadingIndicator.get(), true);
+    showLoadingIndicator(true);
     root->addSubview(loadingIndicator);
 }
 
@@ -180,11 +172,11 @@ void WiremarkViewController::buildProjectViewControls() {
 
 void WiremarkViewController::awakeFromNib() {
     view();  // the nib's views exist before it is woken
-    showLoadingIndicator(loadingIndicator.get(), true);
+    showLoadingIndicator(true);
     createManagers();
     selectedElements.clear();
     currentTouches.clear();
-    clipboardElements.clear();
+    canvas->clipboardElements.clear();
     createPopovers();
 
     selectionBox = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 100, 100});
@@ -294,7 +286,7 @@ void WiremarkViewController::createRecognizers() {
 }
 
 void WiremarkViewController::viewDidLoad() {
-    showLoadingIndicator(loadingIndicator.get(), true);
+    showLoadingIndicator(true);
     auto root = view();
     const auto artwork = [&](const char* name, ui::Rect frame) {
         auto v = std::make_shared<ui::ImageView>(frame);
@@ -363,114 +355,20 @@ void WiremarkViewController::loadInitialProject() {
     stateMgr->isRunning = true;
 }
 
-void WiremarkViewController::startingAnimation() {
-    transitionInProgress = true;
-    PagePtr page = currentPage();
-    std::shared_ptr<PageView> pageView = page ? page->pageView : nullptr;
-    auto keep = self();
-    ui::View::beginAnimations("startingAnimation");
-    ui::View::setAnimationDuration(0.75);
-    if (stateMgr->appViewState != AppViewState::ProjectView) {
-        // A saved presentation, and any other mode, comes back as page view.
-        stateMgr->appViewState = AppViewState::PageView;
-        if (pageView) setFrameOrigin(*pageView, {1400, 1400});
-        ui::View::setAnimationDidStop([keep](const std::string& id, bool finished, void* context) {
-            keep->loadPageView(id, finished, context);
-        });
-    } else {
-        if (pageView && page->canvasSize.width > 0 && page->canvasSize.height > 0) {
-            float s = 769 / page->canvasSize.width;
-            s = std::min(s, 769 / page->canvasSize.height);
-            setFrameOrigin(*pageView, {1500, 200});
-            pageView->setTransform(ui::AffineTransform::scale(s, s));
-        }
-        ui::View::setAnimationDidStop([keep](const std::string& id, bool finished, void* context) {
-            keep->loadProjectsView(id, finished, context);
-        });
-    }
-    ui::View::commitAnimations();
-}
+void WiremarkViewController::startingAnimation() { modes->startingAnimation(); }
 
-void WiremarkViewController::loadPageView(const std::string&, bool, void*) {
-    if (editOptionsVC && editOptionsVC->pasteButton) editOptionsVC->pasteButton->setEnabled(false);
-    showLoadingIndicator(loadingIndicator.get(), false);
-    PagePtr page = currentPage();
-    if (page && page->pageView) {
-        view()->addSubview(page->pageView);
-        setFrameOrigin(*page->pageView, {1400, 1400});
-    }
-    pageViewer->setupPageViewer(dataMgr->currentProject);
-    pageViewer->updatePageButtonImages();
+void WiremarkViewController::loadPageView(const std::string&, bool, void*) { modes->loadPageView(); }
 
-    topPageToolbar->setHidden(false);
-    toolbarTitle->setHidden(false);
-    adjustCanvasPosition();
-    resetUIToFront();
-    pageViewer->slideInViewer();
-    elementPalette->slideInPalette();
+void WiremarkViewController::loadProjectsView(const std::string&, bool, void*) { modes->loadProjectsView(); }
 
-    projectsButton->setTitle("Projects");
-    setTopToolbarForPageView(false);
+bool WiremarkViewController::canStartTransition() const { return modes->canStartTransition(); }
 
-    doneStartAnimation = true;
-    hideStartArtwork();
-    layOutPageStrip(-24);
-    if (stateMgr->hasSeenSplashForVersion != std::string(kAppVersion)) showSplashScreen();
-    finishRestore();
-}
-
-void WiremarkViewController::loadProjectsView(const std::string&, bool, void*) {
-    PagePtr page = currentPage();
-    if (page && page->pageView) {
-        view()->addSubview(page->pageView);
-        page->pageView->userInteractionEnabled = false;
-        setFrameOrigin(*page->pageView, {1200, 90});
-    }
-    topPageToolbar->setHidden(false);
-    toolbarTitle->setHidden(false);
-    projectAddNewButton->setHidden(false);
-    projectDuplicateButton->setHidden(false);
-    projectsButton->setTitle("New Project");
-    projectPageControl->setHidden(false);
-    projectTitle->setHidden(false);
-    projectDeleteButton->setHidden(false);
-    projectSendEmailButton->setHidden(false);
-    projectTitle->setText(dataMgr->currentProject ? dataMgr->currentProject->name : std::string());
-
-    setTopToolbarForProjectView(false);
-    ui::View::animate(0.25, 0, ui::AnimationOptionCurveEaseInOut,
-                      [this] { setProjectPreviewImagePosition(); });
-    pageViewer->hideViewer();
-
-    doneStartAnimation = true;
-    hideStartArtwork();
-    projectPageControl->setFrame(isLandscape() ? ui::Rect{0, 653, 1024, 50} : ui::Rect{0, 900, 768, 50});
-    layOutPageStrip(-240);
-    if (stateMgr->hasSeenSplashForVersion != std::string(kAppVersion)) showSplashScreen();
-    finishRestore();
-}
-
-void WiremarkViewController::finishRestore() {
-    transitionInProgress = false;
-    hasRestoredMode = true;
-    if (WiremarkAppDelegate* delegate = WiremarkAppDelegate::current()) delegate->openQueuedFile();
-}
+void WiremarkViewController::showLoadingIndicator(bool shown) { modes->showLoadingIndicator(shown); }
 
 void WiremarkViewController::hideStartArtwork() {
     for (const auto& v : {pencil, stencil, wiremarkLogo, quorvelLogo}) {
         if (v) v->setHidden(true);
     }
-}
-
-void WiremarkViewController::layOutPageStrip(float viewX) {
-    if (!pageViewer) return;
-    const bool landscape = isLandscape();
-    const float height = landscape ? 704 : 960;
-    pageViewer->pageScrollView->setFrame({0, 70, 140, landscape ? 604.0f : 860.0f});
-    pageViewer->bgImgView->setImage(ui::Image::named(stateMgr->themed(
-        landscape ? stateMgr->pagePanelLandscapeFilenames : stateMgr->pagePanelPortraitFilenames)));
-    pageViewer->bgImgView->setFrame({0, 0, 170, height});
-    pageViewer->pageViewerView->setFrame({viewX, 44, 170, height});
 }
 
 void WiremarkViewController::resetUIToFront() {
@@ -490,8 +388,6 @@ void WiremarkViewController::resetUIToFront() {
     front(toolbarTitle);
 }
 
-bool WiremarkViewController::canStartTransition() const { return hasRestoredMode && !transitionInProgress; }
-
 // ---- Life cycle ----
 
 void WiremarkViewController::didReceiveMemoryWarning() {
@@ -503,7 +399,6 @@ bool WiremarkViewController::shouldAutorotateToInterfaceOrientation(int) { retur
 
 void WiremarkViewController::willAnimateRotationToInterfaceOrientation(int orientation, double) {
     const bool portrait = orientation == 1 || orientation == 2;
-    const float height = portrait ? 960 : 704;
     if (!stateMgr) return;
     const StateManager& state = *stateMgr;
 
@@ -523,18 +418,8 @@ void WiremarkViewController::willAnimateRotationToInterfaceOrientation(int orien
     }
     setFrameOrigin(*topPageToolbar, {0, 0});
 
-    if (pageViewer) {
-        pageViewer->pageScrollView->setFrame({0, 70, 140, portrait ? 860.0f : 604.0f});
-        pageViewer->bgImgView->setImage(ui::Image::named(
-            state.themed(portrait ? state.pagePanelPortraitFilenames : state.pagePanelLandscapeFilenames)));
-        pageViewer->bgImgView->setFrame({0, 0, 170, height});
-    }
-    if (elementPalette) {
-        const float width = elementPalette->paletteView->frame().size.width;
-        elementPalette->bgImgView->setImage(ui::Image::named(
-            state.themed(portrait ? state.elementPalPortraitFilenames : state.elementPalLandscapeFilenames)));
-        elementPalette->bgImgView->setFrame({0, 0, width, height});
-    }
+    if (pageViewer) pageViewer->layoutForOrientation(portrait);
+    if (elementPalette) elementPalette->layoutForOrientation(portrait);
 
     const bool presenting = state.appViewState == AppViewState::Presentation;
     if (projectPageControl) {
@@ -545,26 +430,18 @@ void WiremarkViewController::willAnimateRotationToInterfaceOrientation(int orien
         }
     }
 
-    if (state.appViewState == AppViewState::PageView && hasRestoredMode) {
-        if (elementPalette) {
-            ui::Rect f = elementPalette->paletteView->frame();
-            const float x = elementPalette->isShowing ? (portrait ? 644 : 900) : (portrait ? 741 : 997);
-            elementPalette->paletteView->setFrame({x, 44, f.size.width, height});
-        }
-        if (pageViewer)
-            pageViewer->pageViewerView->setFrame({pageViewer->isShowing ? -24.0f : -146.0f, 44, 170, height});
+    if (state.appViewState == AppViewState::PageView && modes->hasRestoredMode) {
+        if (elementPalette) elementPalette->placeForOrientation(portrait);
+        if (pageViewer) pageViewer->placeForOrientation(portrait);
         adjustCanvasPosition();
-    } else if (hasRestoredMode) {
+    } else if (modes->hasRestoredMode) {
         setProjectPreviewImagePosition();
     }
 
     if (doneStartAnimation) return;
     doneStartAnimation = true;
-    if (elementPalette) {
-        ui::Rect f = elementPalette->paletteView->frame();
-        elementPalette->paletteView->setFrame({1400, 44, f.size.width, 960});
-    }
-    if (pageViewer) pageViewer->pageViewerView->setFrame({-400, 44, 170, 960});
+    if (elementPalette) elementPalette->placeOffScreen();
+    if (pageViewer) pageViewer->placeOffScreen();
     placeStartArtwork();
 }
 
@@ -633,56 +510,13 @@ void WiremarkViewController::setTopToolbarForProjectView(bool animated) {
 }
 
 // ---- Modes ----
-// Until the mode transitions are built, the project view is reached at once and presentation
-// is left at once; both are refused while another change is under way.
 
-void WiremarkViewController::projectViewSelected() {
-    if (!canStartTransition() || !stateMgr || stateMgr->appViewState != AppViewState::PageView) return;
-    projectListPopover->dismissPopoverAnimated(true);
-    genericPopover->dismissPopoverAnimated(true);
-    selectionBox->setHidden(true);
-    unselectAllControls();
-    dataMgr->saveCurrentProject();
-    stateMgr->saveStateInfo();
-    if (PagePtr page = currentPage(); page && page->pageView) {
-        resetPageCanvasZoom();
-        page->updatePreviewImg();
-        page->pageView->userInteractionEnabled = false;
-    }
-    pageViewer->hideViewer();
-    elementPalette->hidePalette();
-    projectsButton->setTitle("New Project");
-    stateMgr->appViewState = AppViewState::ProjectView;
-    toolbarTitle->setText("Wiremark");
-    setProjectPreviewImagePosition();
-    for (const auto& v : std::vector<std::shared_ptr<ui::View>>{
-             projectPageControl, projectTitle, projectDeleteButton, projectSendEmailButton,
-             projectAddNewButton, projectDuplicateButton}) {
-        v->setHidden(false);
-    }
-    projectTitle->setText(dataMgr->currentProject ? dataMgr->currentProject->name : std::string());
-    projectPageControl->setNumberOfPages(static_cast<int>(dataMgr->projectIds.size()));
-    projectPageControl->setCurrentPage(stateMgr->currentProjectIndex);
-    projectPageControl->setFrame(isLandscape() ? ui::Rect{0, 653, 1024, 50} : ui::Rect{0, 900, 768, 50});
-    resetUIToFront();
-    setTopToolbarForProjectView(true);
-}
+void WiremarkViewController::projectViewSelected() { modes->projectViewSelected(); }
 
 void WiremarkViewController::projectSelected(const std::string&) {}
 
 void WiremarkViewController::transitionFromPresentationToPageViewStart() {
-    if (!canStartTransition() || !stateMgr || stateMgr->appViewState != AppViewState::Presentation) return;
-    projectPageControl->setHidden(true);
-    topPageToolbar->setHidden(false);
-    toolbarTitle->setHidden(false);
-    pageViewer->slideInViewer();
-    elementPalette->slideInPalette();
-    adjustCanvasPosition();
-    resetUIToFront();
-    setTopToolbarForPageView(true);
-    if (PagePtr page = currentPage()) page->showAllPageLinkControls();
-    stateMgr->appViewState = AppViewState::PageView;
-    vgaOutMgr->tearDownVGAOutput();
+    modes->transitionFromPresentationToPageViewStart();
 }
 
 // ---- Presentation and the external display ----
@@ -736,11 +570,19 @@ void WiremarkViewController::handleSwipeRight(ui::GestureRecognizer* recognizer)
     }
 }
 
-// The canvas gestures are not built yet.
-void WiremarkViewController::handlePanGesture(ui::GestureRecognizer*) {}
-void WiremarkViewController::handleLongPress(ui::GestureRecognizer*) {}
-void WiremarkViewController::handleMultiSelectLongPressGesture(ui::GestureRecognizer*) {}
-void WiremarkViewController::handlePinchGesture(ui::GestureRecognizer*) {}
+// The canvas gestures: their handlers live with the canvas side.
+void WiremarkViewController::handlePanGesture(ui::GestureRecognizer* recognizer) {
+    canvas->handlePanGesture(recognizer);
+}
+void WiremarkViewController::handleLongPress(ui::GestureRecognizer* recognizer) {
+    canvas->handleLongPress(recognizer);
+}
+void WiremarkViewController::handleMultiSelectLongPressGesture(ui::GestureRecognizer* recognizer) {
+    canvas->handleMultiSelectLongPressGesture(recognizer);
+}
+void WiremarkViewController::handlePinchGesture(ui::GestureRecognizer* recognizer) {
+    canvas->handlePinchGesture(recognizer);
+}
 
 bool WiremarkViewController::gestureRecognizerShouldBegin(ui::GestureRecognizer*) {
     // A pan or pinch on top of a mode change would move a page view that is being replaced.

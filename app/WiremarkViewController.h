@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "panels/ProjectListViewControllerDelegate.h"
 #include "model/Element.h"
 #include "model/ElementHost.h"
 #include "model/Page.h"
+#include "panels/ProjectListViewControllerDelegate.h"
 #include "platform/gestures/GestureRecognizer.h"
 #include "platform/views/PopoverControllerDelegate.h"
 #include "platform/views/Touch.h"
@@ -38,6 +38,8 @@ class View;
 namespace wm {
 
 class AlignmentGuideManager;
+class CanvasGestures;
+class EditorModes;
 class CanvasSizeViewController;
 class DataManager;
 class EditOptionsViewController;
@@ -81,9 +83,6 @@ class WiremarkViewController : public ui::ViewController,
     BarItem projectsButton, undoButton, redoButton, flexibleSpace1, infoButton, editButton, toolsButton,
         presentationModeButton;
 
-    // The clipboard (the selection and the canvas flags are the host's).
-    std::vector<ElementPtr> clipboardElements;
-
     // Project view.
     std::shared_ptr<ui::PageControl> projectPageControl;  // from loadInitialProject
     std::shared_ptr<ui::Label> projectTitle;
@@ -126,10 +125,9 @@ class WiremarkViewController : public ui::ViewController,
     ui::Point lastQuickMenuPos;
     std::shared_ptr<ui::View> loadingView;
 
-    // A mode change (the start-up restore included) is between its Start and its Finish.
-    bool transitionInProgress = false;
-    // The start-up restore has put the saved mode on screen.
-    bool hasRestoredMode = false;
+    // The concerns of the shell, each with its own state.
+    std::unique_ptr<EditorModes> modes;
+    std::unique_ptr<CanvasGestures> canvas;
 
     // Start-up.
     void awakeFromNib();
@@ -144,6 +142,7 @@ class WiremarkViewController : public ui::ViewController,
 
     // Mode commands, swipes and pinches are refused while this is false.
     bool canStartTransition() const;
+    void showLoadingIndicator(bool shown);
 
     // Life cycle.
     void didReceiveMemoryWarning() override;
@@ -222,6 +221,8 @@ class WiremarkViewController : public ui::ViewController,
     void switchToPrevPageStart();
 
   private:
+    friend class EditorModes;
+
     std::shared_ptr<WiremarkViewController> self();
     void buildToolbar();
     void buildProjectViewControls();
@@ -230,8 +231,6 @@ class WiremarkViewController : public ui::ViewController,
     void createPositionLabel();
     void createRecognizers();
     void hideStartArtwork();
-    void layOutPageStrip(float viewX);
-    void finishRestore();
     void placeStartArtwork();
 };
 

@@ -1,16 +1,17 @@
-// The main view controller's canvas side: its own touch handling, the selection, and the
-// toolbar's undo and redo.
+// The main view controller's canvas side: what the canvas and the document ask of the editor,
+// forwarded to the canvas gestures, and the toolbar's undo and redo.
 
 #include <algorithm>
 
+#include "app/CanvasGestures.h"
 #include "app/WiremarkViewController.h"
-#include "panels/EditOptionsViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PageView.h"
-#include "panels/PageViewerPanel.h"
 #include "model/DataManager.h"
 #include "model/HistoryManager.h"
 #include "model/StateManager.h"
+#include "panels/EditOptionsViewController.h"
+#include "panels/PageViewerPanel.h"
 #include "platform/base/Log.h"
 #include "platform/views/BarButtonItem.h"
 #include "platform/views/Event.h"
@@ -19,33 +20,16 @@
 
 namespace wm {
 
-bool WiremarkViewController::isDraggingSelection() const {
-    if (selectedElements.empty()) return false;
-    const Element& first = *selectedElements.front();
-    return first.hasMoved || first.hasResized;
-}
+bool WiremarkViewController::isDraggingSelection() const { return canvas->isDraggingSelection(); }
 
-void WiremarkViewController::touchesBegan(const ui::TouchSet& touches, const ui::Event&) {
-    if (positionLabelView) positionLabelView->setHidden(true);
-    currentTouches.add(touches);
-    if (!stateMgr || stateMgr->appViewState != AppViewState::PageView) return;
-    if (isDraggingSelection()) return;
-    // A touch on the empty canvas clears the selection; element views select on their own lift.
-    unselectAllControls();
+void WiremarkViewController::touchesBegan(const ui::TouchSet& touches, const ui::Event& event) {
+    canvas->touchesBegan(touches, event);
 }
 
 void WiremarkViewController::touchesMoved(const ui::TouchSet&, const ui::Event&) {}
 
-void WiremarkViewController::touchesEnded(const ui::TouchSet& touches, const ui::Event&) {
-    const AppViewState mode = stateMgr ? stateMgr->appViewState : AppViewState::ProjectView;
-    if (mode == AppViewState::ProjectView) isSwipingProject = false;
-    if (mode == AppViewState::Presentation && !touches.empty() && touches.front()->tapCount >= 2) {
-        transitionFromPresentationToPageViewStart();
-    }
-    currentTouches.remove(touches);
-    if (selectionBox && !selectionBox->hidden()) doMultiSelectControls();
-    if (isPanningPageView || isPinchingPage) isPanningPageView = isPinchingPage = false;
-    isSwipingProject = false;
+void WiremarkViewController::touchesEnded(const ui::TouchSet& touches, const ui::Event& event) {
+    canvas->touchesEnded(touches, event);
 }
 
 void WiremarkViewController::touchesCancelled(const ui::TouchSet& touches, const ui::Event& event) {
@@ -83,12 +67,7 @@ void WiremarkViewController::presentInSharedPopover(const std::shared_ptr<ui::Vi
     genericPopover->presentPopoverFromBarButtonItem(*infoButton, ui::PopoverArrowDirectionUp, true);
 }
 
-void WiremarkViewController::unselectAllControls() {
-    // exitSelectedMode may run code that reads the selection; work on a copy.
-    const std::vector<ElementPtr> selection = std::move(selectedElements);
-    selectedElements.clear();
-    for (const auto& e : selection) e->exitSelectedMode();
-}
+void WiremarkViewController::unselectAllControls() { canvas->unselectAllControls(); }
 
 void WiremarkViewController::runChangePipeline(const PagePtr& page) {
     if (page) page->updatePreviewImg();
@@ -98,24 +77,7 @@ void WiremarkViewController::runChangePipeline(const PagePtr& page) {
     if (dataMgr) dataMgr->saveCurrentProject();
 }
 
-void WiremarkViewController::doMultiSelectControls() {
-    PagePtr page = currentPage();
-    if (page && selectionBox && page->pageView) {
-        const ui::Rect box = selectionBox->frame();
-        const ui::View* boxParent = selectionBox->superview();
-        const auto elements = page->elements;
-        for (const auto& e : elements) {
-            const ui::Rect inner = page->pageView->convertRectTo(
-                {e->position.x, e->position.y, e->size.width, e->size.height}, boxParent);
-            if (box.contains(inner) && !e->isSelected && !e->isLocked) e->enterSelectedMode();
-        }
-    }
-    // The box never stays among the page view's element views.
-    if (selectionBox) {
-        selectionBox->setHidden(true);
-        selectionBox->removeFromSuperview();
-    }
-}
+void WiremarkViewController::doMultiSelectControls() { canvas->doMultiSelectControls(); }
 
 void WiremarkViewController::undoButtonClicked() {
     if (genericPopover) genericPopover->dismissPopoverAnimated(true);

@@ -1,10 +1,10 @@
 #include "panels/ElementPalette.h"
 
+#include "model/ElementHost.h"
+#include "model/StateManager.h"
 #include "panels/ElementPaletteButton.h"
 #include "panels/ElementPaletteCategoryView.h"
 #include "panels/ElementPaletteView.h"
-#include "model/ElementHost.h"
-#include "model/StateManager.h"
 #include "platform/views/ImageView.h"
 
 namespace wm {
@@ -79,8 +79,8 @@ bool ElementPalette::landscape() const {
 
 float ElementPalette::panelHeight() const { return landscape() ? 704 : 960; }
 
-void ElementPalette::slideTo(float landscapeX, float portraitX) {
-    const float x = landscape() ? landscapeX : portraitX;
+void ElementPalette::slideTo(Place place) {
+    const float x = place.x(!landscape());
     auto view = paletteView;
     ui::View::animate(kSlideSeconds, 0,
                       ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseInOut, [&] {
@@ -91,15 +91,35 @@ void ElementPalette::slideTo(float landscapeX, float portraitX) {
 }
 
 void ElementPalette::slideInPalette() {
-    slideTo(900, 644);
+    slideTo(kOpen);
     isShowing = true;
 }
 
 void ElementPalette::slideOutPalette() {
-    slideTo(997, 741);
+    slideTo(kClosed);
     isShowing = false;
 }
 
-void ElementPalette::hidePalette() { slideTo(1100, 1100); }
+void ElementPalette::hidePalette() { slideTo(kHidden); }
+
+void ElementPalette::layoutForOrientation(bool portrait) {
+    const float width = paletteView->frame().size.width;
+    if (const StateManager* state = mainViewController ? mainViewController->state() : nullptr) {
+        bgImgView->setImage(ui::Image::named(state->themed(portrait ? state->elementPalPortraitFilenames
+                                                                    : state->elementPalLandscapeFilenames)));
+    }
+    bgImgView->setFrame({0, 0, width, portrait ? 960.0f : 704.0f});
+}
+
+void ElementPalette::placeForOrientation(bool portrait) {
+    const ui::Rect f = paletteView->frame();
+    const float x = (isShowing ? kOpen : kClosed).x(portrait);
+    paletteView->setFrame({x, 44, f.size.width, portrait ? 960.0f : 704.0f});
+}
+
+void ElementPalette::placeOffScreen() {
+    const ui::Rect f = paletteView->frame();
+    paletteView->setFrame({1400, 44, f.size.width, 960});
+}
 
 }  // namespace wm

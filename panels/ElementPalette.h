@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "model/Page.h"
 #include "panels/ElementPaletteView.h"
 #include "panels/PaletteCategory.h"
-#include "model/Page.h"
 
 namespace ui {
 class ImageView;
@@ -38,13 +38,30 @@ class ElementPalette {
     void slideOutPalette();
     void hidePalette();
 
+    // The themed background and its frame for an orientation; the palette's place stays.
+    void layoutForOrientation(bool portrait);
+    // Open or closed as it was, full height for the orientation.
+    void placeForOrientation(bool portrait);
+    // Before the start-up restore slides it in.
+    void placeOffScreen();
+
     ElementPaletteCategoryView* category(PaletteCategory c) const;
     // 704 in landscape, 960 in portrait.
     float panelHeight() const;
 
   private:
+    // Left edges, landscape then portrait: open, closed to a sliver of it, hidden.
+    struct Place {
+        float landscape;
+        float portrait;
+        float x(bool portrait) const { return portrait ? this->portrait : landscape; }
+    };
+    static constexpr Place kOpen{900, 644};
+    static constexpr Place kClosed{997, 741};
+    static constexpr Place kHidden{1100, 1100};
+
     bool landscape() const;
-    void slideTo(float landscapeX, float portraitX);
+    void slideTo(Place place);
 };
 
 }  // namespace wm

@@ -56,14 +56,35 @@ void PageViewerPanel::slideTo(float x) {
 
 void PageViewerPanel::slideInViewer() {
     isShowing = true;
-    slideTo(-24);
+    slideTo(kOpenX);
 }
 
 void PageViewerPanel::slideOutViewer() {
     isShowing = false;
-    slideTo(-146);
+    slideTo(kClosedX);
 }
 
-void PageViewerPanel::hideViewer() { slideTo(-170); }
+void PageViewerPanel::hideViewer() { slideTo(kHiddenX); }
+
+namespace {
+
+float stripHeight(bool portrait) { return portrait ? 960 : 704; }
+
+}  // namespace
+
+void PageViewerPanel::layoutForOrientation(bool portrait) {
+    pageScrollView->setFrame({0, 70, 140, portrait ? 860.0f : 604.0f});
+    if (const StateManager* state = mainViewController ? mainViewController->state() : nullptr) {
+        bgImgView->setImage(ui::Image::named(state->themed(portrait ? state->pagePanelPortraitFilenames
+                                                                    : state->pagePanelLandscapeFilenames)));
+    }
+    bgImgView->setFrame({0, 0, 170, stripHeight(portrait)});
+}
+
+void PageViewerPanel::placeAt(float x, bool portrait) {
+    pageViewerView->setFrame({x, 44, 170, stripHeight(portrait)});
+}
+
+void PageViewerPanel::placeOffScreen() { pageViewerView->setFrame({-400, 44, 170, 960}); }
 
 }  // namespace wm

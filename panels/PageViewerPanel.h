@@ -42,6 +42,19 @@ class PageViewerPanel {
     void slideOutViewer();
     void hideViewer();
 
+    // Where the strip stands: open, closed to a sliver, and gone off the left edge.
+    static constexpr float kOpenX = -24;
+    static constexpr float kClosedX = -146;
+    static constexpr float kHiddenX = -170;
+    // The strip's own frames and the theme's background for an orientation; its place stays.
+    void layoutForOrientation(bool portrait);
+    // Full height for the orientation at x.
+    void placeAt(float x, bool portrait);
+    // Open or closed as it was, full height for the orientation.
+    void placeForOrientation(bool portrait) { placeAt(isShowing ? kOpenX : kClosedX, portrait); }
+    // Before the start-up restore slides it in.
+    void placeOffScreen();
+
   private:
     void slideTo(float x);
 };

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "app/AppVersion.h"
+#include "app/CanvasGestures.h"
+#include "app/EditorModes.h"
 #include "app/WiremarkAppDelegate.h"
 #include "app/WiremarkViewController.h"
 #include "model/DataManager.h"

@@ -250,14 +250,14 @@ TEST_F(LifeCycleTest, ModeCommandDuringTheRestoreIsRefusedAndAnOpenedFileWaitsFo
     const std::string incoming = writeProjectFile(home() + "/in/Mail.Wiremark", "Received");
     launch();
     runFor(0.3);  // the restore into page view is running
-    ASSERT_TRUE(vc().transitionInProgress);
+    ASSERT_TRUE(vc().modes->transitionInProgress);
     vc().projectViewSelected();
     EXPECT_TRUE(app().openFile(incoming));
     EXPECT_EQ(state().appViewState, AppViewState::PageView);
     EXPECT_EQ(alertTitles(), std::vector<std::string>{});
 
     runFor(0.6);  // the restore has ended in page view; the file is taken up now
-    EXPECT_FALSE(vc().transitionInProgress);
+    EXPECT_FALSE(vc().modes->transitionInProgress);
     EXPECT_EQ(state().appViewState, AppViewState::ProjectView);
     EXPECT_EQ(alertTitles(), std::vector<std::string>{"Wiremark"});
     EXPECT_EQ(store().currentProject->name, "Alpha");

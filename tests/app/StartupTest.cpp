@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "panels/ProjectListViewController.h"
 #include "app/VGAOutManager.h"
 #include "canvas/AlignmentGuideManager.h"
-#include "panels/EditOptionsViewController.h"
-#include "panels/ElementPalette.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PagePinchGestureRecognizer.h"
 #include "canvas/PageView.h"
-#include "panels/PageViewerPanel.h"
 #include "model/GroupingManager.h"
 #include "model/HistoryManager.h"
+#include "panels/EditOptionsViewController.h"
+#include "panels/ElementPalette.h"
+#include "panels/PageViewerPanel.h"
+#include "panels/ProjectListViewController.h"
 #include "platform/base/Log.h"
 #include "platform/gestures/LongPressGestureRecognizer.h"
 #include "platform/gestures/PanGestureRecognizer.h"
@@ -140,15 +140,15 @@ TEST_F(StartupTest, ControllerStartStateBeforeAndAfterTheLaunchStep) {
         {"isSwipingProject", c.isSwipingProject, false},
         {"shouldKeepPageLocked", c.shouldKeepPageLocked, false},
         {"doneStartAnimation (first rotation layout)", c.doneStartAnimation, true},
-        {"transitionInProgress", c.transitionInProgress, false},
-        {"hasRestoredMode", c.hasRestoredMode, false},
+        {"transitionInProgress", c.modes->transitionInProgress, false},
+        {"hasRestoredMode", c.modes->hasRestoredMode, false},
         {"isRunning", state().isRunning, false},
         {"toolbar hidden", c.topPageToolbar->hidden(), true},
         {"toolbar title hidden", c.toolbarTitle->hidden(), true},
         {"loading indicator shown", !c.loadingIndicator->hidden(), true},
         {"selection empty", c.selectedElements.empty(), true},
         {"touches empty", c.currentTouches.empty(), true},
-        {"clipboard empty", c.clipboardElements.empty(), true},
+        {"clipboard empty", c.canvas->clipboardElements.empty(), true},
         {"page order empty", c.tempPageOrder.empty(), true},
         {"no palette yet", c.elementPalette == nullptr, true},
         {"no page strip yet", c.pageViewer == nullptr, true},
@@ -208,8 +208,8 @@ TEST_P(RestoreTest, SavedModeAndPageComeBack) {
     EXPECT_EQ(page()->name, "Page " + std::to_string(k.page + 1));
     EXPECT_EQ(page()->pageView->superview(), c.view().get());
     EXPECT_EQ(pageViewsOnScreen(), 1);
-    EXPECT_TRUE(c.hasRestoredMode);
-    EXPECT_FALSE(c.transitionInProgress);
+    EXPECT_TRUE(c.modes->hasRestoredMode);
+    EXPECT_FALSE(c.modes->transitionInProgress);
     EXPECT_TRUE(c.doneStartAnimation);
     EXPECT_TRUE(c.pencil->hidden() && c.quorvelLogo->hidden());
     EXPECT_FALSE(c.topPageToolbar->hidden());
