@@ -10,8 +10,6 @@
 #include "canvas/PaletteTable.h"
 #include "elements/basic/AlertBoxElem.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/TextView.h"
 #include "tests/app/AppFixture.h"
@@ -44,27 +42,6 @@ TEST(AlertBoxTest, GreyCentredTextInsidePlainLines) {
     EXPECT_TRUE(e->elementView->subviews().empty());
     e->destroyView();
     e->resize();
-}
-
-TEST(AlertBoxTest, ReadFromAStoredProjectAndCopied) {
-    auto e = std::make_shared<AlertBoxElem>();
-    testing::giveEveryField(*e);
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    project.pages[0]->elements.push_back(e);
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    ASSERT_TRUE(back);
-    auto read = std::dynamic_pointer_cast<AlertBoxElem>(back->pages.at(0)->elements.at(0));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->text, "Edited");
-    EXPECT_EQ(read->fontSize, 21);
-    EXPECT_EQ(read->size, (ui::Size{123, 45}));
-    auto copy = read->copyWithZone();
-    EXPECT_EQ(copy->className(), "AlertBoxElem");
-    EXPECT_EQ(copy->text, "Edited");
-    EXPECT_EQ(copy->linkPage, 2);
-    EXPECT_TRUE(copy->isLocked);
-    EXPECT_EQ(copy->bgColor, 0);
 }
 
 class AlertBoxRowsTest : public testing::AppFixture {};

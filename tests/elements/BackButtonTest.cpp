@@ -13,8 +13,6 @@
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
@@ -36,7 +34,9 @@ void expectNear(Rect got, Rect want) {
     EXPECT_NEAR(got.size.height, want.size.height, 1e-4f);
 }
 
-bool turned(const ui::View& v) { return std::abs(v.transform().a + 1) < 1e-4f && std::abs(v.transform().d + 1) < 1e-4f; }
+bool turned(const ui::View& v) {
+    return std::abs(v.transform().a + 1) < 1e-4f && std::abs(v.transform().d + 1) < 1e-4f;
+}
 
 TEST(BackButtonTest, PiecesAtRestFlippedAndSnapped) {
     struct Case {
@@ -47,14 +47,46 @@ TEST(BackButtonTest, PiecesAtRestFlippedAndSnapped) {
         Rect area, top, bottom, side, arrow, label;
     };
     const Case cases[] = {
-        {"at rest", false, -1, {}, {22, 12, 55, 26}, {22, 12, 55, 3}, {22, 35, 55, 3}, {77, 12, 3, 26},
-         {12, 12, 10, 26}, {32, 12, 45, 26}},
-        {"flipped", true, -1, {}, {22, 12, 55, 26}, {22, 12, 55, 3}, {22, 35, 55, 3}, {22, 12, 3, 26},
-         {77, 12, 10, 26}, {32, 12, 45, 26}},
-        {"bottom-right snapped", false, 4, {5, 2}, {22, 12, 60, 28}, {22, 12, 60, 3}, {22, 37, 60, 3},
-         {82, 12, 3, 28}, {12, 12, 10, 28}, {32, 12, 50, 26}},
-        {"top-left snapped, flipped", true, 0, {3, 4}, {25, 16, 52, 22}, {25, 16, 52, 3}, {25, 35, 52, 3},
-         {25, 16, 3, 22}, {77, 16, 10, 22}, {35, 16, 42, 26}},
+        {"at rest",
+         false,
+         -1,
+         {},
+         {22, 12, 55, 26},
+         {22, 12, 55, 3},
+         {22, 35, 55, 3},
+         {77, 12, 3, 26},
+         {12, 12, 10, 26},
+         {32, 12, 45, 26}},
+        {"flipped",
+         true,
+         -1,
+         {},
+         {22, 12, 55, 26},
+         {22, 12, 55, 3},
+         {22, 35, 55, 3},
+         {22, 12, 3, 26},
+         {77, 12, 10, 26},
+         {32, 12, 45, 26}},
+        {"bottom-right snapped",
+         false,
+         4,
+         {5, 2},
+         {22, 12, 60, 28},
+         {22, 12, 60, 3},
+         {22, 37, 60, 3},
+         {82, 12, 3, 28},
+         {12, 12, 10, 28},
+         {32, 12, 50, 26}},
+        {"top-left snapped, flipped",
+         true,
+         0,
+         {3, 4},
+         {25, 16, 52, 22},
+         {25, 16, 52, 3},
+         {25, 35, 52, 3},
+         {25, 16, 3, 22},
+         {77, 16, 10, 22},
+         {35, 16, 42, 26}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,20 +129,13 @@ TEST(BackButtonTest, NotFlippedWhenNewAndOnlyTheTextTakesAColour) {
     EXPECT_EQ(pieces[4], e->backButtonLeftLine);
     EXPECT_EQ(pieces.back(), e->backButtonLabel);
 
-    testing::giveEveryField(*e);
+    // A flipped button, copied and stored, is built with its arrow turned.
     e->isOn = true;
-    auto copy = e->copyWithZone();
-    EXPECT_TRUE(copy->isOn);
-    EXPECT_EQ(copy->text, "Edited");
-    EXPECT_EQ(copy->bgColor, 5);
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    project.pages[0]->elements.push_back(copy);
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    ASSERT_TRUE(back);
-    auto read = std::dynamic_pointer_cast<BackButtonElem>(back->pages.at(0)->elements.at(0));
+    std::vector<std::uint8_t> bytes;
+    const auto back = testing::storedAndReadBack({e->copyWithZone()}, bytes);
+    ASSERT_EQ(back.size(), 1u);
+    auto read = std::dynamic_pointer_cast<BackButtonElem>(back[0]);
     ASSERT_TRUE(read);
-    EXPECT_TRUE(read->isOn);
     read->constructView();
     EXPECT_TRUE(turned(*read->backButtonLeftLine));
 

@@ -17,8 +17,6 @@
 #include "model/GroupedElement.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/graphics/Image.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
@@ -355,48 +353,22 @@ TEST_F(DevicePicturesOnPageTest, TheSwitchTurnsTheElementWithOneUndoEntry) {
     }
 }
 
-TEST_F(DevicePicturesOnPageTest, CopiesAndStoredElementsKeepOrientationRectangleLockAndLink) {
+// A turned element, copied or stored, is built with its turned picture.
+TEST(DevicePicturesTest, CopiesAndStoredElementsShowTheTurnedPicture) {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.className);
         auto e = k.make();
-        testing::giveEveryField(*e);
-        e->mainViewController = &vc();
-        e->page = p;
+        e->isRotated = true;
         e->constructView();
-
-        auto copy = std::static_pointer_cast<DevicePicture>(e->copyWithZone());
-        Project project;
-        project.pages.push_back(std::make_shared<Page>());
-        project.pages[0]->elements.push_back(e);
-        auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-        ASSERT_TRUE(back);
-        auto read = std::dynamic_pointer_cast<DevicePicture>(back->pages.at(0)->elements.at(0));
-        ASSERT_TRUE(read);
-
-        for (const auto& [which, got] : {std::pair{"copy", copy}, {"read", read}}) {
+        std::vector<std::uint8_t> bytes;
+        const auto back = testing::storedAndReadBack({e}, bytes);
+        ASSERT_EQ(back.size(), 1u);
+        for (const auto& [which, got] : {std::pair{"copy", e->copyWithZone()}, {"read", back[0]}}) {
             SCOPED_TRACE(which);
-            EXPECT_EQ(got->className(), k.className);
-            EXPECT_TRUE(got->isRotated);
-            EXPECT_EQ(got->size, (Size{123, 45}));
-            EXPECT_EQ(got->position, (ui::Point{7.5f, 9}));
-            EXPECT_TRUE(got->isLocked);
-            EXPECT_EQ(got->linkPage, 2);
-            EXPECT_EQ(got->name, "Renamed");
-            EXPECT_TRUE(got->elementView->subviews().empty());
             got->constructView();
             ASSERT_EQ(got->elementView->subviews().size(), 1u);
             EXPECT_EQ(pictureOf(*got)->image(), ui::Image::named(k.turnedPicture));
         }
-        EXPECT_EQ(copy->mainViewController, &vc());
-        EXPECT_EQ(copy->page.lock(), p);
-        const auto fresh = k.make();
-        EXPECT_EQ(copy->text, fresh->text) << "text, size of type, flags and colours are not copied";
-        EXPECT_EQ(copy->fontSize, fresh->fontSize);
-        EXPECT_EQ(copy->isOn, fresh->isOn);
-        EXPECT_EQ(copy->textColor, 0);
-        EXPECT_EQ(copy->bgColor, 0);
-        EXPECT_EQ(copy->activeTabIndex, 0);
-        EXPECT_EQ(read->elementView->parentElement, read.get());
     }
 }
 

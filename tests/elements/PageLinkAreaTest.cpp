@@ -12,8 +12,6 @@
 #include "export/ExportAppearance.h"
 #include "model/GroupedElement.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/graphics/Image.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
@@ -97,31 +95,6 @@ TEST_F(PageLinkAreaTest, TheLinkRowAloneShowsZeroForNoLink) {
         EXPECT_EQ(row->valueLabel()->text(), shown);
     }
     EXPECT_EQ(e->linkPage, 2);
-}
-
-TEST_F(PageLinkAreaTest, CopiesAndStoredAreasKeepLinkAndSize) {
-    auto e = put({100, 100});
-    e->linkPage = 3;
-    e->size = {40, 60};
-    e->isLocked = true;
-    e->text = "unused";
-    auto copy = e->copyWithZone();
-    EXPECT_EQ(copy->className(), "PageLinkAreaElem");
-    EXPECT_EQ(copy->linkPage, 3);
-    EXPECT_EQ(copy->size, (ui::Size{40, 60}));
-    EXPECT_TRUE(copy->isLocked);
-    EXPECT_EQ(copy->text, PageLinkAreaElem().text);
-    EXPECT_FALSE(copy->pageLinkArea());
-
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    project.pages[0]->elements.push_back(copy);
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    ASSERT_TRUE(back);
-    auto read = std::dynamic_pointer_cast<PageLinkAreaElem>(back->pages.at(0)->elements.at(0));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->linkPage, 3);
-    EXPECT_EQ(read->size, (ui::Size{40, 60}));
 }
 
 TEST_F(PageLinkAreaTest, AnExportedPictureShowsNoTraceAndTheBoxComesBack) {

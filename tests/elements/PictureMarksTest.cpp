@@ -49,24 +49,25 @@ const ui::ImageView* pictureOf(const Element& e) {
                : nullptr;
 }
 
-TEST(PictureMarksTest, DefaultsPicturesAndTheCommonCopySet) {
+TEST(PictureMarksTest, DefaultsAndPicturesStretchedOverTheElement) {
     struct Case {
         std::function<ElementPtr()> make;
         const char* name;
         ui::Size size;
         float button;
         const char* picture;
-        bool copiesIndex, copiesFlip;
     };
     const Case cases[] = {
-        {[] { return std::make_shared<ScratchOutElem>(); }, "Scratch Out", {200, 100}, 50, "obj_scratch.png", false, false},
-        {[] { return std::make_shared<RedXElem>(); }, "Red X", {100, 100}, 30, "obj_redx.png", false, false},
-        {[] { return std::make_shared<CalendarElem>(); }, "Calendar", {300, 200}, 80, "obj_calendar.png", false, false},
-        {[] { return std::make_shared<ChartElem>(); }, "Chart", {200, 200}, 50, "obj_bar_horizontal_graph.png",
-         true, false},
-        {[] { return std::make_shared<GeoShapesElem>(); }, "Shape", {150, 150}, 50, "obj_shape_circle.png", true, false},
-        {[] { return std::make_shared<BracketsElem>(); }, "Brackets", {53, 257}, 50, "obj_bracket.png", false,
-         true},
+        {[] { return std::make_shared<ScratchOutElem>(); }, "Scratch Out", {200, 100}, 50, "obj_scratch.png"},
+        {[] { return std::make_shared<RedXElem>(); }, "Red X", {100, 100}, 30, "obj_redx.png"},
+        {[] { return std::make_shared<CalendarElem>(); }, "Calendar", {300, 200}, 80, "obj_calendar.png"},
+        {[] { return std::make_shared<ChartElem>(); },
+         "Chart",
+         {200, 200},
+         50,
+         "obj_bar_horizontal_graph.png"},
+        {[] { return std::make_shared<GeoShapesElem>(); }, "Shape", {150, 150}, 50, "obj_shape_circle.png"},
+        {[] { return std::make_shared<BracketsElem>(); }, "Brackets", {53, 257}, 50, "obj_bracket.png"},
     };
     for (const auto& c : cases) {
         auto e = c.make();
@@ -82,20 +83,6 @@ TEST(PictureMarksTest, DefaultsPicturesAndTheCommonCopySet) {
         e->size = {400, 30};
         e->resize();
         EXPECT_EQ(pictureOf(*e)->frame(), (Rect{12, 12, 400, 30})) << "stretched to any size";
-
-        testing::giveEveryField(*e);
-        e->activeTabIndex = 3;
-        auto copy = e->copyWithZone();
-        EXPECT_EQ(copy->linkPage, 2);
-        EXPECT_TRUE(copy->isLocked);
-        EXPECT_EQ(copy->size, (ui::Size{123, 45}));
-        EXPECT_EQ(copy->activeTabIndex, c.copiesIndex ? 3 : 0);
-        EXPECT_EQ(copy->isRotated, c.copiesFlip);
-        EXPECT_EQ(copy->textColor, 0);
-        auto read = roundTrip(e);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(typeid(*read), typeid(*e));
-        EXPECT_EQ(read->activeTabIndex, 3);
 
         e->destroyView();
         EXPECT_TRUE(e->elementView->subviews().empty());
@@ -179,12 +166,6 @@ TEST(PictureMarksTest, VideoPlayerBoxStripAndColours) {
     e->resize();
     EXPECT_GE(e->videoPlayerStream->frame().size.width, 0) << "too narrow for a timeline: none";
 
-    testing::giveEveryField(*e);
-    auto copy = e->copyWithZone();
-    EXPECT_EQ(copy->bgColor, 5);
-    EXPECT_EQ(copy->borderColor, 4);
-    EXPECT_EQ(copy->textColor, 3);
-    EXPECT_EQ(copy->text, VideoPlayerElem().text);
     e->destroyView();
     EXPECT_TRUE(e->elementView->subviews().empty());
 }

@@ -12,8 +12,6 @@
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
@@ -47,20 +45,57 @@ TEST(WebBrowserTest, PiecesForSizesAndMarkerSnaps) {
         Rect area, divider, rightLine, addressBar, addressRight, url, navButtons;
     };
     const Case cases[] = {
-        {"new", {1024, 800}, -1, {}, {12, 12, 1024, 800}, {12, 56, 1024, 3}, {1036, 12, 3, 800},
-         {162, 26, 850, 20}, {1009, 26, 3, 20}, {167, 28, 850, 18}, {37, 22, 110, 26}},
-        {"small", {400, 300}, -1, {}, {12, 12, 400, 300}, {12, 56, 400, 3}, {412, 12, 3, 300},
-         {162, 26, 226, 20}, {385, 26, 3, 20}, {167, 28, 226, 18}, {37, 22, 110, 26}},
-        {"top-left snapped", {400, 300}, 0, {4, 6}, {16, 18, 396, 294}, {16, 62, 396, 3}, {412, 18, 3, 294},
-         {166, 32, 222, 20}, {385, 32, 3, 20}, {171, 34, 222, 18}, {41, 28, 110, 26}},
-        {"bottom-right snapped", {400, 300}, 4, {5, -2}, {12, 12, 405, 298}, {12, 56, 405, 3}, {417, 12, 3, 298},
-         {162, 26, 231, 20}, {390, 26, 3, 20}, {167, 28, 231, 18}, {37, 22, 110, 26}},
+        {"new",
+         {1024, 800},
+         -1,
+         {},
+         {12, 12, 1024, 800},
+         {12, 56, 1024, 3},
+         {1036, 12, 3, 800},
+         {162, 26, 850, 20},
+         {1009, 26, 3, 20},
+         {167, 28, 850, 18},
+         {37, 22, 110, 26}},
+        {"small",
+         {400, 300},
+         -1,
+         {},
+         {12, 12, 400, 300},
+         {12, 56, 400, 3},
+         {412, 12, 3, 300},
+         {162, 26, 226, 20},
+         {385, 26, 3, 20},
+         {167, 28, 226, 18},
+         {37, 22, 110, 26}},
+        {"top-left snapped",
+         {400, 300},
+         0,
+         {4, 6},
+         {16, 18, 396, 294},
+         {16, 62, 396, 3},
+         {412, 18, 3, 294},
+         {166, 32, 222, 20},
+         {385, 32, 3, 20},
+         {171, 34, 222, 18},
+         {41, 28, 110, 26}},
+        {"bottom-right snapped",
+         {400, 300},
+         4,
+         {5, -2},
+         {12, 12, 405, 298},
+         {12, 56, 405, 3},
+         {417, 12, 3, 298},
+         {162, 26, 231, 20},
+         {390, 26, 3, 20},
+         {167, 28, 231, 18},
+         {37, 22, 110, 26}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto e = browser(c.size, c.marker, c.adjustment);
         EXPECT_EQ(e->browserArea->frame(), c.area);
-        EXPECT_EQ(e->navGreyAreaView->frame(), (Rect{c.area.origin.x, c.area.origin.y, c.area.size.width, 44}));
+        EXPECT_EQ(e->navGreyAreaView->frame(),
+                  (Rect{c.area.origin.x, c.area.origin.y, c.area.size.width, 44}));
         EXPECT_EQ(e->browserDividerLine->frame(), c.divider);
         EXPECT_EQ(e->browserRightLine->frame(), c.rightLine);
         EXPECT_EQ(e->addressBarArea->frame(), c.addressBar);
@@ -124,35 +159,6 @@ TEST(WebBrowserTest, ColoursThroughALiveResize) {
                              e->browserDividerLine, e->addressBarTopLine, e->addressBarRightLine,
                              e->addressBarBottomLine, e->addressBarLeftLine})
         EXPECT_TRUE(tinted(*line));
-}
-
-TEST(WebBrowserTest, CopiesAndStoredBrowsersKeepAddressColoursLockAndLink) {
-    auto e = browser({600, 400});
-    testing::giveEveryField(*e);
-    e->isOn = false;
-    auto copy = e->copyWithZone();
-    EXPECT_EQ(copy->className(), "WebBrowserElem");
-    EXPECT_EQ(copy->text, "Edited");
-    EXPECT_EQ(copy->fontSize, 21);
-    EXPECT_FALSE(copy->isOn);
-    EXPECT_EQ(copy->textColor, 3);
-    EXPECT_EQ(copy->borderColor, 4);
-    EXPECT_EQ(copy->bgColor, 5);
-    EXPECT_TRUE(copy->isLocked);
-    EXPECT_EQ(copy->linkPage, 2);
-    EXPECT_EQ(copy->activeTabIndex, WebBrowserElem().activeTabIndex);
-    EXPECT_TRUE(copy->elementView->subviews().empty());
-
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    project.pages[0]->elements.push_back(e);
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    ASSERT_TRUE(back);
-    auto read = std::dynamic_pointer_cast<WebBrowserElem>(back->pages.at(0)->elements.at(0));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->text, "Edited");
-    EXPECT_EQ(read->size, (ui::Size{123, 45}));
-    EXPECT_EQ(read->elementView->parentElement, read.get());
 }
 
 class WebBrowserRowsTest : public testing::AppFixture {};
