@@ -12,7 +12,7 @@
 #include "model/Page.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/TextView.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -44,21 +44,13 @@ TEST(AlertBoxTest, GreyCentredTextInsidePlainLines) {
     e->resize();
 }
 
-class AlertBoxRowsTest : public testing::AppFixture {};
+class AlertBoxRowsTest : public testing::PopoverFixture {};
 
 TEST_F(AlertBoxRowsTest, ThreeRowsAndNoColourPanel) {
-    startOnSavedPage("Alerts", 1);
-    auto p = page();
-    auto e = std::make_shared<AlertBoxElem>();
-    e->mainViewController = &vc();
-    e->page = p;
-    p->addElementToPage(e, false);
-    e->enterSelectedMode();
-    vc().showPropertiesPopover();
-    auto& pop = *vc().elementPropVC;
-    ASSERT_EQ(pop.rowViews.size(), 3u);
-    EXPECT_EQ(pop.rowViews[0]->frame().size.height, 88);
-    EXPECT_TRUE(pop.colorPanel->hidden());
+    open(std::make_shared<AlertBoxElem>());
+    ASSERT_EQ(pop().rowViews.size(), 3u);
+    EXPECT_EQ(pop().rowViews[0]->frame().size.height, 88);
+    EXPECT_TRUE(pop().colorPanel->hidden());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "platform/views/Label.h"
 #include "platform/views/Switch.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -145,28 +145,19 @@ TEST(BackButtonTest, NotFlippedWhenNewAndOnlyTheTextTakesAColour) {
     e->resize();
 }
 
-class BackButtonRowsTest : public testing::AppFixture {};
+class BackButtonRowsTest : public testing::PopoverFixture {};
 
 TEST_F(BackButtonRowsTest, TheFlipSwitchLogsOnceAndUndoPutsTheArrowBack) {
-    startOnSavedPage("Back", 1);
-    auto p = page();
-    auto e = std::make_shared<BackButtonElem>();
-    e->mainViewController = &vc();
-    e->page = p;
-    p->addElementToPage(e, false);
-    e->enterSelectedMode();
-    vc().showPropertiesPopover();
-    auto& pop = *vc().elementPropVC;
-    ASSERT_EQ(pop.rowViews.size(), 4u);
-    auto flip = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[2]);
+    auto e = open(std::make_shared<BackButtonElem>());
+    ASSERT_EQ(pop().rowViews.size(), 4u);
+    auto flip = row(2);
     ASSERT_TRUE(flip->switchControl());
     EXPECT_EQ(flip->frame().size.height, 44);
     EXPECT_EQ(flip->switchControl()->frame(), (Rect{100, 10, 50, 28}));
     EXPECT_FALSE(flip->switchControl()->isOn());
-    EXPECT_EQ(std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[0])->textField()->placeholder(), "Text");
-    EXPECT_TRUE(pop.bgColorButton->hidden());
+    EXPECT_EQ(row(0)->textField()->placeholder(), "Text");
+    EXPECT_TRUE(pop().bgColorButton->hidden());
 
-    vc().historyMgr->clearHistory();
     flip->switchControl()->setOn(true);
     flip->switchControl()->sendActionsForControlEvents(ui::ControlEventValueChanged);
     EXPECT_TRUE(e->isOn);

@@ -21,7 +21,7 @@
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Switch.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -255,37 +255,17 @@ TEST(DevicePicturesTest, MembersOfAGroupStretchWithItAndOfferEveryMarker) {
     EXPECT_FALSE(frame->canResizeWithMarker(M::TopLeft));
 }
 
-class DevicePicturesOnPageTest : public testing::AppFixture {
+class DevicePicturesOnPageTest : public testing::PopoverFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("Devices", 2);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-    template <typename T>
-    std::shared_ptr<T> put() {
-        auto e = std::make_shared<T>();
-        e->position = {40, 60};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        return e;
-    }
     static std::vector<bool> shownMarkers(const Element& e) {
         std::vector<bool> shown;
         for (const auto& m : e.resizerMarkerViews) shown.push_back(!m->hidden());
         return shown;
     }
-    PagePtr p;
 };
 
 TEST_F(DevicePicturesOnPageTest, OnlyTheCornersShowAndStartADrag) {
-    auto e = put<iPadFrameElem>();
+    auto e = put(std::make_shared<iPadFrameElem>());
     e->enterSelectedMode();
     const std::vector<bool> corners = {true, false, true, false, true, false, true, false};
     EXPECT_EQ(shownMarkers(*e), corners) << "not even on a frame this large";
@@ -307,14 +287,8 @@ TEST_F(DevicePicturesOnPageTest, OnlyTheCornersShowAndStartADrag) {
 TEST_F(DevicePicturesOnPageTest, TheSwitchTurnsTheElementWithOneUndoEntry) {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.className);
-        auto e = std::static_pointer_cast<DevicePicture>(k.make());
-        e->position = {40, 60};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-        auto& pop = *vc().elementPropVC;
+        auto e = open(std::static_pointer_cast<DevicePicture>(k.make()));
+        auto& pop = this->pop();
         ASSERT_EQ(pop.rowViews.size(), 2u);
         EXPECT_TRUE(pop.colorPanel->hidden());
         auto row = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[0]);
@@ -329,7 +303,6 @@ TEST_F(DevicePicturesOnPageTest, TheSwitchTurnsTheElementWithOneUndoEntry) {
         EXPECT_FALSE(control->isOn());
         EXPECT_EQ(std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[1])->frame().size.height, 64);
 
-        vc().historyMgr->clearHistory();
         control->setOn(true);
         control->sendActionsForControlEvents(ui::ControlEventValueChanged);
         EXPECT_TRUE(e->isRotated);

@@ -24,9 +24,8 @@
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
-#include "tests/elements/PopoverTestSupport.h"
 
 namespace wm {
 namespace {
@@ -362,36 +361,13 @@ TEST(ItemBarsTest, IndexSliderCutsItsRangeIntoOneBandPerItem) {
 
 // ---- In the booted editor ----
 
-class ItemBarRowsTest : public testing::AppFixture {
+class ItemBarRowsTest : public testing::PopoverFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("ItemBars", 2);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-
-    template <class E>
-    std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        return testing::openInPopover(vc(), p, std::move(e));
-    }
-    void reopen(Element& e) { testing::selectAndShowPopover(vc(), e); }
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
-    }
-    HistoryManager& history() { return *vc().historyMgr; }
     void commitText(Element& e, const std::string& text) {
         auto field = row(0)->textField();
         field->setText(text);
         ElementRows::textFieldDidEndEditing(e, *field);
     }
-
-    PagePtr p;
 };
 
 TEST_F(ItemBarRowsTest, TextFontTabAndLinkRowsWithAllThreeColourAreas) {
@@ -400,7 +376,7 @@ TEST_F(ItemBarRowsTest, TextFontTabAndLinkRowsWithAllThreeColourAreas) {
     for (const auto& e : elements) {
         SCOPED_TRACE(e->className());
         e->activeTabIndex = 2;
-        reopen(*e);
+        show(*e);
         std::vector<float> heights;
         for (const auto& r : pop().rowViews) heights.push_back(r->frame().size.height);
         ASSERT_EQ(heights, (std::vector<float>{44, 44, 44, 64}));
@@ -451,7 +427,7 @@ TEST_F(ItemBarRowsTest, IndexPastTheItemsIsResetWhenTheRowsAreBuilt) {
         panel->activeTabIndex = stale;
         panel->resize();
         const Rect drawn = panel->tabPanelActiveTab->frame();
-        reopen(*panel);
+        show(*panel);
         EXPECT_EQ(panel->activeTabIndex, 0) << stale;
         EXPECT_EQ(row(2)->valueLabel()->text(), "Home");
         EXPECT_EQ(row(2)->slider()->value(), 0);
@@ -476,7 +452,7 @@ TEST_F(ItemBarRowsTest, TextCommitsRebuildTheCellsAndUndoBringsBackEachList) {
     };
     for (auto& t : targets) {
         SCOPED_TRACE(t.e->className());
-        reopen(*t.e);
+        show(*t.e);
         history().clearHistory();
         commitText(*t.e, "A,B,C,D,E");
         EXPECT_EQ(t.cells(), 5u);
@@ -499,7 +475,7 @@ TEST_F(ItemBarRowsTest, TextCommitsRebuildTheCellsAndUndoBringsBackEachList) {
         EXPECT_EQ(t.cells(), 5u);
     }
     // The font commit applies the face to every label and is logged before and after.
-    reopen(*panel);
+    show(*panel);
     history().clearHistory();
     row(1)->textField()->setText("30");
     ElementRows::textFieldDidEndEditing(*panel, *row(1)->textField());

@@ -21,36 +21,18 @@
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
-#include "tests/elements/ElementRowsFixture.h"
+#include "tests/app/PopoverFixture.h"
 
 namespace wm::testing {
 namespace {
 
 const std::string kBullet = "\u2022";
 
-class ListRowsTest : public ElementRowsFixture {
+class ListRowsTest : public PopoverFixture {
   protected:
     template <class E>
     std::shared_ptr<E> open() {
-        auto e = ElementRowsFixture::open(std::make_shared<E>());
-        history().clearHistory();
-        return e;
-    }
-    HistoryManager& history() { return *vc().historyMgr; }
-    std::size_t entries() { return history().actionHistory.size(); }
-    // The caption is the row's first label.
-    static std::string caption(const PropertyRow& r) {
-        for (const auto& v : r.subviews())
-            if (auto label = std::dynamic_pointer_cast<ui::Label>(v)) return label->text();
-        return {};
-    }
-    // What a person does in a field: focus, replace the text, Return.
-    static void typeInto(ui::TextField& field, const std::string& text) {
-        ASSERT_TRUE(field.becomeFirstResponder());
-        field.setText(text);
-        ASSERT_TRUE(field.delegate.lock());
-        field.delegate.lock()->textFieldShouldReturn(field);
-        EXPECT_FALSE(field.isFirstResponder());
+        return PopoverFixture::open(std::make_shared<E>());
     }
 };
 

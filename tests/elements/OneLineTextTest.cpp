@@ -21,7 +21,7 @@
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -185,36 +185,12 @@ TEST(OneLineTextTest, HooksOnAbsentPiecesDoNothing) {
     }
 }
 
-class OneLineTextRowsTest : public testing::AppFixture {
-  protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("Titles", 1);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
-    }
-    PagePtr p;
-};
+class OneLineTextRowsTest : public testing::PopoverFixture {};
 
 TEST_F(OneLineTextRowsTest, RowsOfferTheTextColourOnlyAndATextCommitUndoes) {
     for (const auto& c : kClasses) {
         SCOPED_TRACE(c.storedName);
-        auto e = c.make();
-        e->position = {200, 200};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
+        auto e = open(c.make());
         ASSERT_EQ(pop().rowViews.size(), 3u);
         auto field = row(0)->textField();
         ASSERT_TRUE(field);
@@ -230,7 +206,6 @@ TEST_F(OneLineTextRowsTest, RowsOfferTheTextColourOnlyAndATextCommitUndoes) {
         EXPECT_TRUE(pop().borderColorButton->hidden());
         EXPECT_EQ(pop().currentSelectedButton, 0);
 
-        vc().historyMgr->clearHistory();
         field->setText("One,Two");
         ElementRows::textFieldDidEndEditing(*e, *field);
         EXPECT_EQ(e->text, "One,Two");

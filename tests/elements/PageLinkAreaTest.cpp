@@ -15,32 +15,17 @@
 #include "platform/graphics/Image.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 
 namespace wm::testing {
 namespace {
 
-class PageLinkAreaTest : public AppFixture {
+class PageLinkAreaTest : public PopoverFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("Hotspots", 3);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
+    PageLinkAreaTest() : PopoverFixture(3) {}
     std::shared_ptr<PageLinkAreaElem> put(ui::Point at) {
-        auto e = std::make_shared<PageLinkAreaElem>();
-        e->position = at;
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        return e;
+        return PopoverFixture::put(std::make_shared<PageLinkAreaElem>(), at);
     }
-    PagePtr p;
 };
 
 TEST_F(PageLinkAreaTest, GreenWhileEditingClearWhenBuiltInPresentationAndAfterHide) {
@@ -80,10 +65,8 @@ TEST_F(PageLinkAreaTest, GreenWhileEditingClearWhenBuiltInPresentationAndAfterHi
 }
 
 TEST_F(PageLinkAreaTest, TheLinkRowAloneShowsZeroForNoLink) {
-    auto e = put({100, 100});
-    e->enterSelectedMode();
-    vc().showPropertiesPopover();
-    auto& pop = *vc().elementPropVC;
+    auto e = open(std::make_shared<PageLinkAreaElem>(), {100, 100});
+    auto& pop = this->pop();
     ASSERT_EQ(pop.rowViews.size(), 1u);
     auto row = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[0]);
     EXPECT_TRUE(pop.colorPanel->hidden());

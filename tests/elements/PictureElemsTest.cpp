@@ -28,7 +28,7 @@
 #include "platform/views/PopoverController.h"
 #include "platform/views/ScrollView.h"
 #include "platform/views/SegmentedControl.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 #include "tests/model/ArchiveBuilder.h"
 
@@ -305,35 +305,11 @@ TEST(PictureElemsTest, ImportedPictureIsExactlyTheSizeAndWithinWhatAFileHolds) {
     EXPECT_FALSE(ImageElem::importedPicture(source, {0, 50}));
 }
 
-class PictureRowsTest : public testing::AppFixture {
+class PictureRowsTest : public testing::PopoverFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("Pictures", 1);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
     template <class E>
     std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        e->position = {100, 120};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-        vc().historyMgr->clearHistory();
-        return e;
-    }
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::vector<float> rowHeights() {
-        std::vector<float> heights;
-        for (const auto& r : pop().rowViews) heights.push_back(r->frame().size.height);
-        return heights;
+        return PopoverFixture::open(e, {100, 120});
     }
     template <class V>
     static std::shared_ptr<V> find(const ui::View& row) {
@@ -346,15 +322,11 @@ class PictureRowsTest : public testing::AppFixture {
         ASSERT_TRUE(button);
         button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     }
-    size_t entries() { return vc().historyMgr->actionHistory.size(); }
-    void undo() { vc().historyMgr->undoLastAction(); }
     static int markersShown(const Element& e) {
         int shown = 0;
         for (const auto& m : e.resizerMarkerViews) shown += m->hidden() ? 0 : 1;
         return shown;
     }
-
-    PagePtr p;
 };
 
 TEST_F(PictureRowsTest, PickedPhotoIsStoredAtTheElementsSizeUprightWithoutAnUndoEntry) {

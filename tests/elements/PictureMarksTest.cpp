@@ -27,7 +27,7 @@
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Switch.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -170,25 +170,9 @@ TEST(PictureMarksTest, VideoPlayerBoxStripAndColours) {
     EXPECT_TRUE(e->elementView->subviews().empty());
 }
 
-class PictureMarksRowsTest : public testing::AppFixture {
-  protected:
-    void open(const ElementPtr& e) {
-        if (!p) p = page();
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-    }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(vc().elementPropVC->rowViews.at(i));
-    }
-    PagePtr p;
-};
+class PictureMarksRowsTest : public testing::PopoverFixture {};
 
 TEST_F(PictureMarksRowsTest, PictureButtonsFlipSwitchAndColourAreas) {
-    startOnSavedPage("Marks", 1);
     auto chart = std::make_shared<ChartElem>();
     open(chart);
     auto& pop = *vc().elementPropVC;
@@ -199,7 +183,6 @@ TEST_F(PictureMarksRowsTest, PictureButtonsFlipSwitchAndColourAreas) {
         if (auto b = std::dynamic_pointer_cast<ui::Button>(v)) buttons.push_back(b);
     ASSERT_EQ(buttons.size(), 4u);
     EXPECT_EQ(buttons[3]->frame(), (Rect{210, 5, 35, 35}));
-    vc().historyMgr->clearHistory();
     buttons[3]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     EXPECT_EQ(chart->activeTabIndex, 3);
     EXPECT_EQ(chart->chartArea()->image(), ui::Image::named("obj_pie_graph.png"));
@@ -210,7 +193,6 @@ TEST_F(PictureMarksRowsTest, PictureButtonsFlipSwitchAndColourAreas) {
     auto flip = row(0)->switchControl();
     ASSERT_TRUE(flip);
     EXPECT_EQ(flip->frame(), (Rect{110, 10, 50, 28}));
-    vc().historyMgr->clearHistory();
     flip->setOn(true);
     flip->sendActionsForControlEvents(ui::ControlEventValueChanged);
     EXPECT_TRUE(brackets->isRotated);

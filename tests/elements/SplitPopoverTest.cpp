@@ -20,8 +20,7 @@
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
-#include "tests/elements/BuiltControlSupport.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -200,7 +199,7 @@ TEST(PopoverElemTest, AStoredPopoverKnowsItsFourSides) {
     EXPECT_EQ(readPop->directionStrings.size(), 4u);
 }
 
-class SplitPopoverRowsTest : public testing::ControlRowsTest {};
+class SplitPopoverRowsTest : public testing::PopoverFixture {};
 
 TEST_F(SplitPopoverRowsTest, TheTitlesRowChangesOnlyTheTitlesItNames) {
     auto e = open(std::make_shared<SplitViewControllerElem>());

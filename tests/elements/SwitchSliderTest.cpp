@@ -17,8 +17,7 @@
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Switch.h"
-#include "tests/app/AppFixture.h"
-#include "tests/elements/BuiltControlSupport.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -234,7 +233,7 @@ TEST(SliderTest, OffersOnlyTheEndsOfItsTrack) {
     EXPECT_TRUE(offered().empty());
 }
 
-class SwitchSliderRowsTest : public testing::ControlRowsTest {};
+class SwitchSliderRowsTest : public testing::PopoverFixture {};
 
 TEST_F(SwitchSliderRowsTest, TheSwitchRowFlipsTheStateWithOneEntryThatUndoesToTheBuiltLook) {
     auto e = open(std::make_shared<OnOffSwitchElem>());

@@ -15,7 +15,7 @@
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -82,25 +82,16 @@ TEST(ToolBarTest, AWhiteBoldTitleThatNoColourChanges) {
     e->resize();
 }
 
-class ToolBarRowsTest : public testing::AppFixture {};
+class ToolBarRowsTest : public testing::PopoverFixture {};
 
 TEST_F(ToolBarRowsTest, TitleAndSizeEditsUndoAndTheSliderLogsNothing) {
-    startOnSavedPage("Bars", 1);
-    auto p = page();
-    auto e = std::make_shared<ToolBarElem>();
-    e->mainViewController = &vc();
-    e->page = p;
-    p->addElementToPage(e, false);
-    e->enterSelectedMode();
-    vc().showPropertiesPopover();
-    auto& pop = *vc().elementPropVC;
-    ASSERT_EQ(pop.rowViews.size(), 3u);
-    EXPECT_TRUE(pop.colorPanel->hidden());
-    auto text = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[0])->textField();
-    auto font = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[1]);
+    auto e = open(std::make_shared<ToolBarElem>());
+    ASSERT_EQ(pop().rowViews.size(), 3u);
+    EXPECT_TRUE(pop().colorPanel->hidden());
+    auto text = row(0)->textField();
+    auto font = row(1);
     EXPECT_EQ(text->placeholder(), "Button Text");
 
-    vc().historyMgr->clearHistory();
     font->slider()->setValue(90);
     font->slider()->sendActionsForControlEvents(ui::ControlEventValueChanged);
     EXPECT_FLOAT_EQ(e->fontSize, 45);

@@ -16,7 +16,7 @@
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -161,37 +161,25 @@ TEST(WebBrowserTest, ColoursThroughALiveResize) {
         EXPECT_TRUE(tinted(*line));
 }
 
-class WebBrowserRowsTest : public testing::AppFixture {};
+class WebBrowserRowsTest : public testing::PopoverFixture {};
 
 TEST_F(WebBrowserRowsTest, TheAddressRowCommitsWithTwoEntriesAndAllColoursAreOffered) {
-    startOnSavedPage("Browser", 1);
-    auto p = page();
-    ASSERT_TRUE(p && p->pageView);
-    auto e = std::make_shared<WebBrowserElem>();
-    e->position = {40, 60};
-    e->mainViewController = &vc();
-    e->page = p;
-    p->addElementToPage(e, false);
-    e->enterSelectedMode();
-    vc().showPropertiesPopover();
-    auto& pop = *vc().elementPropVC;
-    ASSERT_EQ(pop.rowViews.size(), 2u) << "the address and the page link; no font size";
-    auto row = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[0]);
-    auto field = row->textField();
+    auto e = open(std::make_shared<WebBrowserElem>());
+    ASSERT_EQ(pop().rowViews.size(), 2u) << "the address and the page link; no font size";
+    auto field = row(0)->textField();
     ASSERT_TRUE(field);
-    EXPECT_EQ(row->frame().size.height, 44);
-    EXPECT_EQ(std::dynamic_pointer_cast<ui::Label>(row->subviews().at(1))->text(), "URL:");
+    EXPECT_EQ(row(0)->frame().size.height, 44);
+    EXPECT_EQ(caption(*row(0)), "URL:");
     EXPECT_EQ(field->tag, 99);
     EXPECT_EQ(field->placeholder(), WebBrowserElem::kPlaceholderAddress);
     EXPECT_EQ(field->keyboardType, ui::KeyboardType::URL);
     EXPECT_EQ(field->autocorrectionType, ui::TextAutocorrectionType::No);
     EXPECT_EQ(field->autocapitalizationType, ui::TextAutocapitalizationType::None);
-    EXPECT_FALSE(pop.textColorButton->hidden());
-    EXPECT_FALSE(pop.bgColorButton->hidden());
-    EXPECT_FALSE(pop.borderColorButton->hidden());
-    EXPECT_EQ(pop.currentSelectedButton, 0);
+    EXPECT_FALSE(pop().textColorButton->hidden());
+    EXPECT_FALSE(pop().bgColorButton->hidden());
+    EXPECT_FALSE(pop().borderColorButton->hidden());
+    EXPECT_EQ(pop().currentSelectedButton, 0);
 
-    vc().historyMgr->clearHistory();
     field->setText("http://wiremark.test/start");
     e->textFieldDidEndEditing(*field);
     EXPECT_EQ(e->urlLabel->text(), "http://wiremark.test/start");
