@@ -20,6 +20,8 @@
 namespace wm {
 namespace {
 
+using testing::showsOverlay;
+
 using ui::Rect;
 
 struct Snap {
@@ -166,10 +168,6 @@ TEST(BoxControlsTest, PiecesTakeTheirAreasColours) {
     e->resize();
     EXPECT_FALSE(e->box.area->overlayColor);
     EXPECT_EQ(e->dropdownLabel->text(), "Back");
-}
-
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
 }
 
 TEST(BoxControlsTest, LiveResizeTakesOverlaysOffAndPutsBackOnlyTheSetColours) {

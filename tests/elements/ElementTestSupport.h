@@ -15,6 +15,7 @@
 #include "model/Page.h"
 #include "model/Project.h"
 #include "model/ProjectArchive.h"
+#include "platform/views/Label.h"
 
 namespace wm::testing {
 
@@ -33,11 +34,21 @@ inline bool tinted(const TintedUIImageView& piece) {
     return piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
 }
 
+// Tinted and shown: a piece that is not visible shows no colour whatever its layers hold.
+inline bool showsOverlay(const TintedUIImageView& piece) { return piece.isVisible && tinted(piece); }
+
 inline void expectNear(ui::Rect got, ui::Rect want) {
     EXPECT_NEAR(got.origin.x, want.origin.x, 1e-3);
     EXPECT_NEAR(got.origin.y, want.origin.y, 1e-3);
     EXPECT_NEAR(got.size.width, want.size.width, 1e-3);
     EXPECT_NEAR(got.size.height, want.size.height, 1e-3);
+}
+
+// What a row of labels shows, in order.
+inline std::vector<std::string> labelTexts(const std::vector<std::shared_ptr<ui::Label>>& labels) {
+    std::vector<std::string> texts;
+    for (const auto& label : labels) texts.push_back(label->text());
+    return texts;
 }
 
 // Sets every stored field of the base element to a value no class starts with.

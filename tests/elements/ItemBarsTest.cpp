@@ -30,6 +30,8 @@
 namespace wm {
 namespace {
 
+using testing::showsOverlay;
+
 using ui::Rect;
 
 constexpr float kThird = 200.0f / 3;  // a cell of a 200-point element with three items
@@ -204,10 +206,6 @@ TEST(ItemBarsTest, PiecesBackToFrontAndRebuildsKeepTheOrder) {
     EXPECT_EQ(panel->elementView->subviews(), wantPanel(*panel));
     bar->constructView();
     EXPECT_EQ(bar->elementView->subviews().size(), wantBar.size());
-}
-
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
 }
 
 TEST(ItemBarsTest, BackgroundTintsOnlyTheBarThePanelAndTheActiveTab) {

@@ -20,6 +20,10 @@
 namespace wm {
 namespace {
 
+using testing::showsOverlay;
+
+using testing::labelTexts;
+
 using ui::Rect;
 
 struct Snap {
@@ -50,12 +54,6 @@ void expectNear(const Rect& got, const Rect& want, const std::string& where) {
     EXPECT_NEAR(got.origin.y, want.origin.y, kTol) << where;
     EXPECT_NEAR(got.size.width, want.size.width, kTol) << where;
     EXPECT_NEAR(got.size.height, want.size.height, kTol) << where;
-}
-
-std::vector<std::string> texts(const std::vector<std::shared_ptr<ui::Label>>& labels) {
-    std::vector<std::string> out;
-    for (const auto& label : labels) out.push_back(label->text());
-    return out;
 }
 
 const std::string kBullet = "\u2022";
@@ -109,7 +107,7 @@ TEST(ListElemsTest, OrderedListLabelsShowEveryItemUntrimmedBehindItsMarker) {
         e->text = row.text;
         e->activeTabIndex = row.type;
         e->constructView();
-        EXPECT_EQ(texts(e->orderedListLabels), row.labels) << row.text << " type " << row.type;
+        EXPECT_EQ(labelTexts(e->orderedListLabels), row.labels) << row.text << " type " << row.type;
         for (const auto& label : e->orderedListLabels) {
             EXPECT_EQ(label->superview(), e->elementView.get());
             EXPECT_EQ(label->textAlignment(), ui::TextAlignment::Left);
@@ -126,7 +124,7 @@ TEST(ListElemsTest, ChoosingAListTypeRenumbersInPlace) {
     control.setSelectedSegmentIndex(2);
     e->listTypeControlChanged(control);
     EXPECT_EQ(e->activeTabIndex, 2);
-    EXPECT_EQ(texts(e->orderedListLabels),
+    EXPECT_EQ(labelTexts(e->orderedListLabels),
               (std::vector<std::string>{"1. One", "2. Two", "3. Three", "4. ", "5. ", "6. "}));
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(e->orderedListLabels[i]->frame(), before[i]);
     // Laid out again, the type stays.
@@ -141,13 +139,13 @@ TEST(ListElemsTest, AListRebuildsOneLabelPerItemOfItsNewText) {
     auto e = built<OrderedListElem>({320, 386}, "One,Two,Three,,,");
     e->text = "A,B";
     e->createLabelsAndDividers();
-    EXPECT_EQ(texts(e->orderedListLabels), (std::vector<std::string>{kBullet + " A", kBullet + " B"}));
+    EXPECT_EQ(labelTexts(e->orderedListLabels), (std::vector<std::string>{kBullet + " A", kBullet + " B"}));
     EXPECT_EQ(e->elementView->subviews().size(), 2u) << "the old labels are gone";
     expectNear(e->orderedListLabels[1]->frame(), {17, 17 + 193, 320, 193}, "second row");
     // Text changed without a rebuild: the labels that exist show what the text now holds.
     e->text = "Only";
     e->resize();
-    EXPECT_EQ(texts(e->orderedListLabels), (std::vector<std::string>{kBullet + " Only", kBullet + " "}));
+    EXPECT_EQ(labelTexts(e->orderedListLabels), (std::vector<std::string>{kBullet + " Only", kBullet + " "}));
 }
 
 TEST(ListElemsTest, ListLabelsTakeTheTextColourAndFont) {
@@ -188,7 +186,7 @@ TEST(ListElemsTest, GridCellsComeRowAfterRowAsWideAsTheWidestRow) {
         auto e = built<DataGridElem>({400, 400}, c.text);
         EXPECT_EQ(e->rowCount, c.rows) << c.text;
         EXPECT_EQ(e->colCount, c.cols) << c.text;
-        EXPECT_EQ(texts(e->dataGridLabels), c.cells) << c.text;
+        EXPECT_EQ(labelTexts(e->dataGridLabels), c.cells) << c.text;
         EXPECT_EQ(e->dataGridVLines.size(), std::size_t(c.cols - 1)) << c.text;
         EXPECT_EQ(e->dataGridHLines.size(), std::size_t(c.rows - 1)) << c.text;
         for (const auto& label : e->dataGridLabels)
@@ -270,10 +268,6 @@ TEST(ListElemsTest, GridPiecesBackToFrontLinesOverTheCells) {
     EXPECT_EQ(e->elementView->subviews()[0], e->dataGridArea);
     e->constructView();
     EXPECT_EQ(e->elementView->subviews().size(), 5u + 3 + 2);
-}
-
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
 }
 
 std::vector<std::shared_ptr<TintedUIImageView>> gridLines(const DataGridElem& e) {
@@ -388,7 +382,7 @@ TEST(ListElemsTest, AStoredGridCountsItsCellsWhenShown) {
     grid->constructView();
     EXPECT_EQ(grid->rowCount, 2);
     EXPECT_EQ(grid->colCount, 2);
-    EXPECT_EQ(texts(grid->dataGridLabels), (std::vector<std::string>{"a", "b", "c", ""}));
+    EXPECT_EQ(labelTexts(grid->dataGridLabels), (std::vector<std::string>{"a", "b", "c", ""}));
     grid->destroyView();
     std::vector<std::uint8_t> again;
     testing::storedAndReadBack(read, again);

@@ -23,6 +23,8 @@
 namespace wm {
 namespace {
 
+using testing::showsOverlay;
+
 using ui::Rect;
 
 struct Snap {
@@ -212,10 +214,6 @@ TEST(OrientedElemsTest, ScrollBarKeepsTheBaseMarkerRules) {
     EXPECT_FALSE(bar->canResizeWithMarker(ResizeMarker::Right)) << "a side is under 100";
     bar->size = {200, 100};
     EXPECT_TRUE(bar->canResizeWithMarker(ResizeMarker::Right));
-}
-
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
 }
 
 std::vector<TintedUIImageView*> eightLines(const ScrollBarElem& e) {

@@ -23,6 +23,10 @@
 namespace wm {
 namespace {
 
+using testing::showsOverlay;
+
+using testing::labelTexts;
+
 using ui::Rect;
 
 // Thirds of a tab are not exact in single precision.
@@ -65,12 +69,6 @@ std::shared_ptr<E> built(const Snap& snap = kRest, ui::Size size = {}, const cha
     e->elementView->alignmentAdjustment = snap.adjustment;
     e->resize();
     return e;
-}
-
-std::vector<std::string> titles(const std::vector<std::shared_ptr<ui::Label>>& labels) {
-    std::vector<std::string> out;
-    for (const auto& label : labels) out.push_back(label->text());
-    return out;
 }
 
 using Lines = std::vector<Rect>;  // area, top, right, bottom, left
@@ -125,7 +123,7 @@ TEST(TabControlsTest, TabBarLayouts) {
         expectFrame(*e->tabBarSelectedArea, r.selected, "selected");
         expectFrames(e->tabBarLabels, r.labels, "label");
         expectFrames(e->tabBarIcons, r.icons, "icon");
-        EXPECT_EQ(titles(e->tabBarLabels), (std::vector<std::string>{"Home", "Blog", "About"}));
+        EXPECT_EQ(labelTexts(e->tabBarLabels), (std::vector<std::string>{"Home", "Blog", "About"}));
         EXPECT_TRUE(e->tabBarDividerLines.empty());
     }
 }
@@ -293,14 +291,14 @@ TEST(TabControlsTest, PhoneBarHeightsTextsAndIcons) {
         SCOPED_TRACE("an empty text is one untitled tab over the whole width");
         auto e = built<TabBarElem>(kRest, {}, "");
         expectFrames(e->tabBarLabels, {{12, 37, 320, 25}}, "label");
-        EXPECT_EQ(titles(e->tabBarLabels), std::vector<std::string>{""});
+        EXPECT_EQ(labelTexts(e->tabBarLabels), std::vector<std::string>{""});
         expectFrame(*e->tabBarSelectedArea, {12, 12, 320, 50}, "selected");
         EXPECT_EQ(e->tabBarIcons.size(), 1u);
     }
     {
         SCOPED_TRACE("an empty item keeps its tab and its icon");
         auto e = built<TabBarElem>(kRest, {}, "Home,,About");
-        EXPECT_EQ(titles(e->tabBarLabels), (std::vector<std::string>{"Home", "", "About"}));
+        EXPECT_EQ(labelTexts(e->tabBarLabels), (std::vector<std::string>{"Home", "", "About"}));
         expectFrame(*e->tabBarIcons[1], {162, 16, 20, 20}, "middle icon");
         EXPECT_FALSE(e->tabBarIcons[1]->hidden());
     }
@@ -320,7 +318,7 @@ TEST(TabControlsTest, PhoneBarHeightsTextsAndIcons) {
         auto e = built<TabBarElem>();
         e->text = "One";
         e->resize();
-        EXPECT_EQ(titles(e->tabBarLabels), (std::vector<std::string>{"One", "", ""}));
+        EXPECT_EQ(labelTexts(e->tabBarLabels), (std::vector<std::string>{"One", "", ""}));
     }
 }
 
@@ -409,10 +407,6 @@ TEST(TabControlsTest, PiecesTakeTheirAreasColours) {
     for (const auto& divider : seg->segmentedControlDividerLines) EXPECT_EQ(divider->overlayColor, c5);
     EXPECT_EQ(seg->segmentedControlLabels[1]->textColor(), c7);
     EXPECT_EQ(seg->segmentedControlLabels[1]->font().pointSize, 16);
-}
-
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
 }
 
 struct TintedPieces {
@@ -570,7 +564,7 @@ TEST(TabControlsTest, ACopyBuildsItsItemsAtOnceAndTheRestWhenShown) {
         e->activeTabIndex = 1;
         e->constructView();
         auto copy = e->copyWithZone();
-        EXPECT_EQ(titles(c.labels(*copy)), (std::vector<std::string>{"One", "Two"}));
+        EXPECT_EQ(labelTexts(c.labels(*copy)), (std::vector<std::string>{"One", "Two"}));
         EXPECT_EQ(c.labels(*copy)[0]->superview(), copy->elementView.get());
         EXPECT_EQ(c.icons(*copy).size(), c.hasIcons ? 2u : 0u);
         for (const auto& icon : c.icons(*copy)) EXPECT_TRUE(icon->hidden());
@@ -580,7 +574,7 @@ TEST(TabControlsTest, ACopyBuildsItsItemsAtOnceAndTheRestWhenShown) {
         like->constructView();
         EXPECT_EQ(copy->elementView->subviews().size(), like->elementView->subviews().size());
         EXPECT_FALSE(std::dynamic_pointer_cast<ui::Label>(copy->elementView->subviews().front()));
-        EXPECT_EQ(titles(c.labels(*copy)), (std::vector<std::string>{"One", "Two"}));
+        EXPECT_EQ(labelTexts(c.labels(*copy)), (std::vector<std::string>{"One", "Two"}));
     }
 }
 
@@ -593,7 +587,7 @@ TEST(TabControlsTest, AStoredBarBuildsItsItemsWhenShown) {
     ASSERT_EQ(read.size(), 1u);
     auto& bar = static_cast<TabBarElem&>(*read[0]);
     bar.constructView();
-    EXPECT_EQ(titles(bar.tabBarLabels), std::vector<std::string>{"Edited"});
+    EXPECT_EQ(labelTexts(bar.tabBarLabels), std::vector<std::string>{"Edited"});
     EXPECT_TRUE(bar.tabBarIcons[0]->hidden());
 }
 

@@ -24,15 +24,10 @@
 #include "platform/views/Switch.h"
 #include "platform/views/TextField.h"
 #include "tests/app/PopoverFixture.h"
+#include "tests/elements/ElementTestSupport.h"
 
 namespace wm::testing {
 namespace {
-
-std::vector<std::string> titles(const std::vector<std::shared_ptr<ui::Label>>& labels) {
-    std::vector<std::string> out;
-    for (const auto& label : labels) out.push_back(label->text());
-    return out;
-}
 
 class TabRowsTest : public PopoverFixture {
   protected:
@@ -203,7 +198,7 @@ TEST_F(TabRowsTest, TextEditsRebuildTheItemsAndTheSecondUndoRestoresThem) {
         std::vector<std::size_t> before, after;
     } cases[] = {
         {bar,
-         [&] { return titles(bar->tabBarLabels); },
+         [&] { return labelTexts(bar->tabBarLabels); },
          [&] {
              return std::vector<std::size_t>{bar->tabBarLabels.size(), bar->tabBarDividerLines.size(),
                                              bar->tabBarIcons.size()};
@@ -211,7 +206,7 @@ TEST_F(TabRowsTest, TextEditsRebuildTheItemsAndTheSecondUndoRestoresThem) {
          {3, 0, 3},
          {4, 0, 4}},
         {tablet,
-         [&] { return titles(tablet->iPadTabBarLabels); },
+         [&] { return labelTexts(tablet->iPadTabBarLabels); },
          [&] {
              return std::vector<std::size_t>{tablet->iPadTabBarLabels.size(),
                                              tablet->iPadTabBarDividerLines.size(),
@@ -220,7 +215,7 @@ TEST_F(TabRowsTest, TextEditsRebuildTheItemsAndTheSecondUndoRestoresThem) {
          {3, 4, 3},
          {4, 5, 4}},
         {seg,
-         [&] { return titles(seg->segmentedControlLabels); },
+         [&] { return labelTexts(seg->segmentedControlLabels); },
          [&] {
              return std::vector<std::size_t>{seg->segmentedControlLabels.size(),
                                              seg->segmentedControlDividerLines.size(), 0};

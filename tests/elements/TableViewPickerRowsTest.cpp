@@ -19,6 +19,7 @@
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
 #include "tests/app/PopoverFixture.h"
+#include "tests/elements/ElementTestSupport.h"
 
 namespace wm::testing {
 namespace {
@@ -45,12 +46,6 @@ class TableViewPickerRowsTest : public PopoverFixture {
     }
 };
 
-std::vector<std::string> textsOf(const std::vector<std::shared_ptr<ui::Label>>& labels) {
-    std::vector<std::string> texts;
-    for (const auto& label : labels) texts.push_back(label->text());
-    return texts;
-}
-
 TEST_F(TableViewPickerRowsTest, TableViewOffersACommaListTextRowAndEveryColourArea) {
     auto table = opened<TableViewElem>();
     ASSERT_TRUE(vc().genericPopover->isPopoverVisible());
@@ -72,7 +67,7 @@ TEST_F(TableViewPickerRowsTest, TableViewTextCommitRebuildsTheRowsAndUndoBringsT
     auto table = opened<TableViewElem>();
     typeInto(*row(0)->textField(), "A,B");
     EXPECT_EQ(table->text, "A,B");
-    EXPECT_EQ(textsOf(table->tableViewLabels), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(labelTexts(table->tableViewLabels), (std::vector<std::string>{"A", "B"}));
     ASSERT_EQ(table->tableViewDividerLines.size(), 2u);
     EXPECT_FLOAT_EQ(table->tableViewDividerLines[1]->frame().origin.y, 12 + 386.0f / 2);
     EXPECT_FLOAT_EQ(table->tableViewLabels[1]->frame().size.height, 386.0f / 2);
@@ -84,7 +79,8 @@ TEST_F(TableViewPickerRowsTest, TableViewTextCommitRebuildsTheRowsAndUndoBringsT
     EXPECT_EQ(table->text, "A,B") << "the first undo restores the text as committed";
     undo();
     EXPECT_EQ(table->text, "One,Two,Three,,,");
-    EXPECT_EQ(textsOf(table->tableViewLabels), (std::vector<std::string>{"One", "Two", "Three", "", "", ""}));
+    EXPECT_EQ(labelTexts(table->tableViewLabels),
+              (std::vector<std::string>{"One", "Two", "Three", "", "", ""}));
     EXPECT_EQ(table->tableViewDividerLines.size(), 6u);
     EXPECT_EQ(twoItemLabel->superview(), nullptr) << "the pieces of the two-item list are gone";
     EXPECT_EQ(twoItemDivider->superview(), nullptr);

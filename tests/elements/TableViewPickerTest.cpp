@@ -48,16 +48,6 @@ void expectNear(const Rect& got, const Rect& want, const std::string& what) {
     EXPECT_NEAR(got.size.height, want.size.height, eps) << what;
 }
 
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
-}
-
-std::vector<std::string> textsOf(const std::vector<std::shared_ptr<ui::Label>>& labels) {
-    std::vector<std::string> texts;
-    for (const auto& label : labels) texts.push_back(label->text());
-    return texts;
-}
-
 // At rest, the top-left marker snapped by (4, 6), and the right marker snapped by (5, -2), which
 // moves the top-right corner but not the top-left one.
 TEST(TableViewTest, Layouts) {
@@ -136,7 +126,7 @@ TEST(TableViewTest, OneLabelAndDividerPerItemOfTheCommaList) {
     };
     for (const auto& c : cases) {
         auto e = built<TableViewElem>({{320, 386}, -1, {}}, &c.text);
-        EXPECT_EQ(textsOf(e->tableViewLabels), c.items) << c.text;
+        EXPECT_EQ(labelTexts(e->tableViewLabels), c.items) << c.text;
         ASSERT_EQ(e->tableViewDividerLines.size(), c.items.size()) << c.text;
         const float pitch = 386.0f / static_cast<float>(c.items.size());
         EXPECT_NEAR(e->tableViewLabels[0]->frame().size.height, pitch, 0.01f) << c.text;
@@ -153,7 +143,7 @@ TEST(TableViewTest, OneLabelAndDividerPerItemOfTheCommaList) {
     const auto oldLabel = e->tableViewLabels[0];
     e->text = "Only";
     e->createLabelsAndDividers();
-    EXPECT_EQ(textsOf(e->tableViewLabels), std::vector<std::string>{"Only"});
+    EXPECT_EQ(labelTexts(e->tableViewLabels), std::vector<std::string>{"Only"});
     EXPECT_EQ(oldLabel->superview(), nullptr);
     EXPECT_EQ(e->elementView->subviews().size(), 5u + 2u);
 }
@@ -282,7 +272,7 @@ TEST(PickerTest, GridOfAtMostFiveRowsAndThreeColumnsFromTheText) {
         auto e = built<PickerElem>({{320, 216}, -1, {}}, &c.text);
         EXPECT_EQ(e->rowCount, c.rows) << c.text;
         EXPECT_EQ(e->colCount, c.cols) << c.text;
-        EXPECT_EQ(textsOf(e->pickerLabels), c.cells) << c.text;
+        EXPECT_EQ(labelTexts(e->pickerLabels), c.cells) << c.text;
         EXPECT_EQ(e->pickerDividerLines.size(), static_cast<size_t>(c.cols - 1)) << c.text;
         const float column = 280.0f / static_cast<float>(c.cols);
         expectNear(e->pickerLabels[0]->frame(), {32, c.firstRowY, column, s}, c.text);

@@ -22,6 +22,8 @@
 namespace wm {
 namespace {
 
+using testing::tinted;
+
 using ui::Rect;
 
 struct Snap {
@@ -227,10 +229,6 @@ TEST(TextElemsTest, AStoredFillerShowsItsOwnText) {
     EXPECT_EQ(lorem->loremIpsumView->text(), LoremIpsumElem::loremString());
 }
 
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
-}
-
 TEST(TextElemsTest, TextAreaColours) {
     auto e = built<TextAreaElem>(kRest);
     EXPECT_EQ(e->textAreaView->backgroundColor(), ui::Color::whiteColor());
@@ -268,12 +266,12 @@ TEST(TextElemsTest, TextAreaLiveResizeKeepsTheBackgroundAndPutsBackSetBorders) {
         e->resize();  // each step of the drag lays out again
         for (const auto& line :
              {e->textAreaTopLine, e->textAreaRightLine, e->textAreaBottomLine, e->textAreaLeftLine})
-            EXPECT_FALSE(showsOverlay(*line)) << c.bg << "," << c.border;
+            EXPECT_FALSE(tinted(*line)) << c.bg << "," << c.border;
         EXPECT_EQ(e->textAreaView->backgroundColor(), ground);
         e->endResizing();
         for (const auto& line :
              {e->textAreaTopLine, e->textAreaRightLine, e->textAreaBottomLine, e->textAreaLeftLine})
-            EXPECT_EQ(showsOverlay(*line), c.border > 0) << c.bg << "," << c.border;
+            EXPECT_EQ(tinted(*line), c.border > 0) << c.bg << "," << c.border;
     }
 }
 
@@ -285,12 +283,12 @@ TEST(TextElemsTest, LinkUnderlineAlwaysTakesTheTextColourAndComesBackAfterADrag)
         const ui::Color want = colour ? ElementColorTable::colorAt(colour) : ui::Color::black();
         EXPECT_EQ(e->linkLabel->textColor(), want);
         EXPECT_EQ(e->linkLine->overlayColor, want);
-        EXPECT_TRUE(showsOverlay(*e->linkLine));
+        EXPECT_TRUE(tinted(*e->linkLine));
         e->startResizing();
         e->resize();
-        EXPECT_FALSE(showsOverlay(*e->linkLine)) << colour;
+        EXPECT_FALSE(tinted(*e->linkLine)) << colour;
         e->endResizing();
-        EXPECT_TRUE(showsOverlay(*e->linkLine)) << colour;
+        EXPECT_TRUE(tinted(*e->linkLine)) << colour;
         EXPECT_EQ(e->linkLine->overlayColor, want);
     }
 }

@@ -22,17 +22,11 @@
 namespace wm {
 namespace {
 
-using ui::Rect;
+using testing::tinted;
 
-std::shared_ptr<WebBrowserElem> browser(ui::Size size, int marker = -1, ui::Point adjustment = {}) {
-    auto e = std::make_shared<WebBrowserElem>();
-    e->size = size;
-    e->constructView();
-    e->elementView->lastHitResizer = marker;
-    e->elementView->alignmentAdjustment = adjustment;
-    e->resize();
-    return e;
-}
+using testing::built;
+
+using ui::Rect;
 
 // A corner's snap moves the two edges it lies on, so the top-left snap also lowers the right
 // line's top and the bottom-right snap also widens the top edge.
@@ -92,7 +86,7 @@ TEST(WebBrowserTest, PiecesForSizesAndMarkerSnaps) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto e = browser(c.size, c.marker, c.adjustment);
+        auto e = built<WebBrowserElem>(c.size, c.marker, c.adjustment);
         EXPECT_EQ(e->browserArea->frame(), c.area);
         EXPECT_EQ(e->navGreyAreaView->frame(),
                   (Rect{c.area.origin.x, c.area.origin.y, c.area.size.width, 44}));
@@ -106,7 +100,7 @@ TEST(WebBrowserTest, PiecesForSizesAndMarkerSnaps) {
 }
 
 TEST(WebBrowserTest, NewBrowserShowsThePlaceholderAddressInTwelvePointsOnTop) {
-    auto e = browser({1024, 800});
+    auto e = built<WebBrowserElem>({1024, 800});
     EXPECT_EQ(e->name, "Web Browser");
     EXPECT_EQ(e->getButtonSize(), (ui::Size{80, 53}));
     EXPECT_TRUE(e->paletteImage);
@@ -131,12 +125,8 @@ TEST(WebBrowserTest, NewBrowserShowsThePlaceholderAddressInTwelvePointsOnTop) {
     e->endResizing();
 }
 
-bool tinted(const TintedUIImageView& piece) {
-    return piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
-}
-
 TEST(WebBrowserTest, ColoursThroughALiveResize) {
-    auto e = browser({600, 400});
+    auto e = built<WebBrowserElem>({600, 400});
     e->startResizing();
     e->endResizing();
     EXPECT_FALSE(tinted(*e->browserArea));
