@@ -25,38 +25,25 @@
 #include "platform/views/PopoverController.h"
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 
 namespace wm::testing {
 namespace {
 
-class ElementPropertiesTest : public AppFixture {
+class ElementPropertiesTest : public PopoverFixture {
   protected:
+    ElementPropertiesTest() : PopoverFixture(3) {}
     void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("Props", 3);
-        ASSERT_EQ(state().appViewState, AppViewState::PageView);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
+        PopoverFixture::SetUp();
         p->pageScale = 1;
         p->pageView->setTransform(ui::AffineTransform::identity());
         p->pageView->setFrame({p->position, p->canvasSize});
     }
 
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-
     template <class E>
     std::shared_ptr<E> add(ui::Rect r, std::shared_ptr<E> e) {
-        e->position = r.origin;
         e->size = r.size;
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->resize();
-        return e;
+        return put(e, r.origin);
     }
     std::shared_ptr<ButtonElem> button(ui::Rect r = {300, 300, 160, 52}) {
         return add(r, std::make_shared<ButtonElem>());
@@ -66,11 +53,6 @@ class ElementPropertiesTest : public AppFixture {
     void selectOnly(std::vector<ElementPtr> elements) {
         vc().unselectAllControls();
         for (const auto& e : elements) e->enterSelectedMode();
-    }
-
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
     }
 
     ui::Point win(ui::Point pagePoint) const { return p->pageView->convertPointTo(pagePoint, nullptr); }
@@ -90,10 +72,6 @@ class ElementPropertiesTest : public AppFixture {
         first->returnKey();
         runFor(0.3);
     }
-
-    void undo() { vc().historyMgr->undoLastAction(); }
-
-    PagePtr p;
 };
 
 TEST_F(ElementPropertiesTest, RowsAndSizesForOneAndForSeveralElements) {
@@ -346,8 +324,10 @@ TEST_F(ElementPropertiesTest, NudgesMoveTheSelectionOnePointAndUndoAsOneMove) {
         ui::Point to;
         const char* label;
     };
-    const Case cases[] = {{20, {300, 299}, "X: 300, Y: 299"}, {21, {300, 300}, "X: 300, Y: 300"},
-                          {22, {299, 300}, "X: 299, Y: 300"}, {23, {300, 300}, "X: 300, Y: 300"}};
+    const Case cases[] = {{20, {300, 299}, "X: 300, Y: 299"},
+                          {21, {300, 300}, "X: 300, Y: 300"},
+                          {22, {299, 300}, "X: 299, Y: 300"},
+                          {23, {300, 300}, "X: 300, Y: 300"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
         vc().historyMgr->clearHistory();

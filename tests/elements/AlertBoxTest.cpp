@@ -10,11 +10,9 @@
 #include "panels/PaletteTable.h"
 #include "elements/basic/AlertBoxElem.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/TextView.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -46,42 +44,13 @@ TEST(AlertBoxTest, GreyCentredTextInsidePlainLines) {
     e->resize();
 }
 
-TEST(AlertBoxTest, ReadFromAStoredProjectAndCopied) {
-    auto e = std::make_shared<AlertBoxElem>();
-    testing::giveEveryField(*e);
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    project.pages[0]->elements.push_back(e);
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    ASSERT_TRUE(back);
-    auto read = std::dynamic_pointer_cast<AlertBoxElem>(back->pages.at(0)->elements.at(0));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->text, "Edited");
-    EXPECT_EQ(read->fontSize, 21);
-    EXPECT_EQ(read->size, (ui::Size{123, 45}));
-    auto copy = read->copyWithZone();
-    EXPECT_EQ(copy->className(), "AlertBoxElem");
-    EXPECT_EQ(copy->text, "Edited");
-    EXPECT_EQ(copy->linkPage, 2);
-    EXPECT_TRUE(copy->isLocked);
-    EXPECT_EQ(copy->bgColor, 0);
-}
-
-class AlertBoxRowsTest : public testing::AppFixture {};
+class AlertBoxRowsTest : public testing::PopoverFixture {};
 
 TEST_F(AlertBoxRowsTest, ThreeRowsAndNoColourPanel) {
-    startOnSavedPage("Alerts", 1);
-    auto p = page();
-    auto e = std::make_shared<AlertBoxElem>();
-    e->mainViewController = &vc();
-    e->page = p;
-    p->addElementToPage(e, false);
-    e->enterSelectedMode();
-    vc().showPropertiesPopover();
-    auto& pop = *vc().elementPropVC;
-    ASSERT_EQ(pop.rowViews.size(), 3u);
-    EXPECT_EQ(pop.rowViews[0]->frame().size.height, 88);
-    EXPECT_TRUE(pop.colorPanel->hidden());
+    open(std::make_shared<AlertBoxElem>());
+    ASSERT_EQ(pop().rowViews.size(), 3u);
+    EXPECT_EQ(pop().rowViews[0]->frame().size.height, 88);
+    EXPECT_TRUE(pop().colorPanel->hidden());
 }
 
 }  // namespace

@@ -13,14 +13,12 @@
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Switch.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -36,7 +34,9 @@ void expectNear(Rect got, Rect want) {
     EXPECT_NEAR(got.size.height, want.size.height, 1e-4f);
 }
 
-bool turned(const ui::View& v) { return std::abs(v.transform().a + 1) < 1e-4f && std::abs(v.transform().d + 1) < 1e-4f; }
+bool turned(const ui::View& v) {
+    return std::abs(v.transform().a + 1) < 1e-4f && std::abs(v.transform().d + 1) < 1e-4f;
+}
 
 TEST(BackButtonTest, PiecesAtRestFlippedAndSnapped) {
     struct Case {
@@ -47,14 +47,46 @@ TEST(BackButtonTest, PiecesAtRestFlippedAndSnapped) {
         Rect area, top, bottom, side, arrow, label;
     };
     const Case cases[] = {
-        {"at rest", false, -1, {}, {22, 12, 55, 26}, {22, 12, 55, 3}, {22, 35, 55, 3}, {77, 12, 3, 26},
-         {12, 12, 10, 26}, {32, 12, 45, 26}},
-        {"flipped", true, -1, {}, {22, 12, 55, 26}, {22, 12, 55, 3}, {22, 35, 55, 3}, {22, 12, 3, 26},
-         {77, 12, 10, 26}, {32, 12, 45, 26}},
-        {"bottom-right snapped", false, 4, {5, 2}, {22, 12, 60, 28}, {22, 12, 60, 3}, {22, 37, 60, 3},
-         {82, 12, 3, 28}, {12, 12, 10, 28}, {32, 12, 50, 26}},
-        {"top-left snapped, flipped", true, 0, {3, 4}, {25, 16, 52, 22}, {25, 16, 52, 3}, {25, 35, 52, 3},
-         {25, 16, 3, 22}, {77, 16, 10, 22}, {35, 16, 42, 26}},
+        {"at rest",
+         false,
+         -1,
+         {},
+         {22, 12, 55, 26},
+         {22, 12, 55, 3},
+         {22, 35, 55, 3},
+         {77, 12, 3, 26},
+         {12, 12, 10, 26},
+         {32, 12, 45, 26}},
+        {"flipped",
+         true,
+         -1,
+         {},
+         {22, 12, 55, 26},
+         {22, 12, 55, 3},
+         {22, 35, 55, 3},
+         {22, 12, 3, 26},
+         {77, 12, 10, 26},
+         {32, 12, 45, 26}},
+        {"bottom-right snapped",
+         false,
+         4,
+         {5, 2},
+         {22, 12, 60, 28},
+         {22, 12, 60, 3},
+         {22, 37, 60, 3},
+         {82, 12, 3, 28},
+         {12, 12, 10, 28},
+         {32, 12, 50, 26}},
+        {"top-left snapped, flipped",
+         true,
+         0,
+         {3, 4},
+         {25, 16, 52, 22},
+         {25, 16, 52, 3},
+         {25, 35, 52, 3},
+         {25, 16, 3, 22},
+         {77, 16, 10, 22},
+         {35, 16, 42, 26}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,20 +129,13 @@ TEST(BackButtonTest, NotFlippedWhenNewAndOnlyTheTextTakesAColour) {
     EXPECT_EQ(pieces[4], e->backButtonLeftLine);
     EXPECT_EQ(pieces.back(), e->backButtonLabel);
 
-    testing::giveEveryField(*e);
+    // A flipped button, copied and stored, is built with its arrow turned.
     e->isOn = true;
-    auto copy = e->copyWithZone();
-    EXPECT_TRUE(copy->isOn);
-    EXPECT_EQ(copy->text, "Edited");
-    EXPECT_EQ(copy->bgColor, 5);
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    project.pages[0]->elements.push_back(copy);
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    ASSERT_TRUE(back);
-    auto read = std::dynamic_pointer_cast<BackButtonElem>(back->pages.at(0)->elements.at(0));
+    std::vector<std::uint8_t> bytes;
+    const auto back = testing::storedAndReadBack({e->copyWithZone()}, bytes);
+    ASSERT_EQ(back.size(), 1u);
+    auto read = std::dynamic_pointer_cast<BackButtonElem>(back[0]);
     ASSERT_TRUE(read);
-    EXPECT_TRUE(read->isOn);
     read->constructView();
     EXPECT_TRUE(turned(*read->backButtonLeftLine));
 
@@ -120,28 +145,19 @@ TEST(BackButtonTest, NotFlippedWhenNewAndOnlyTheTextTakesAColour) {
     e->resize();
 }
 
-class BackButtonRowsTest : public testing::AppFixture {};
+class BackButtonRowsTest : public testing::PopoverFixture {};
 
 TEST_F(BackButtonRowsTest, TheFlipSwitchLogsOnceAndUndoPutsTheArrowBack) {
-    startOnSavedPage("Back", 1);
-    auto p = page();
-    auto e = std::make_shared<BackButtonElem>();
-    e->mainViewController = &vc();
-    e->page = p;
-    p->addElementToPage(e, false);
-    e->enterSelectedMode();
-    vc().showPropertiesPopover();
-    auto& pop = *vc().elementPropVC;
-    ASSERT_EQ(pop.rowViews.size(), 4u);
-    auto flip = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[2]);
+    auto e = open(std::make_shared<BackButtonElem>());
+    ASSERT_EQ(pop().rowViews.size(), 4u);
+    auto flip = row(2);
     ASSERT_TRUE(flip->switchControl());
     EXPECT_EQ(flip->frame().size.height, 44);
     EXPECT_EQ(flip->switchControl()->frame(), (Rect{100, 10, 50, 28}));
     EXPECT_FALSE(flip->switchControl()->isOn());
-    EXPECT_EQ(std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[0])->textField()->placeholder(), "Text");
-    EXPECT_TRUE(pop.bgColorButton->hidden());
+    EXPECT_EQ(row(0)->textField()->placeholder(), "Text");
+    EXPECT_TRUE(pop().bgColorButton->hidden());
 
-    vc().historyMgr->clearHistory();
     flip->switchControl()->setOn(true);
     flip->switchControl()->sendActionsForControlEvents(ui::ControlEventValueChanged);
     EXPECT_TRUE(e->isOn);

@@ -13,15 +13,14 @@
 #include "elements/basic/DropdownElem.h"
 #include "elements/basic/InputElem.h"
 #include "model/ElementColorTable.h"
-#include "model/GroupedElement.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Label.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
 namespace {
+
+using testing::showsOverlay;
 
 using ui::Rect;
 
@@ -106,7 +105,6 @@ struct ClassCase {
     ui::Size button;
     float fontSize;
     const char* text;
-    bool copiesText;
 };
 
 const ClassCase kClasses[] = {
@@ -116,32 +114,22 @@ const ClassCase kClasses[] = {
      {300, 200},
      {80, 50},
      14,
-     "",
-     false},
+     ""},
     {"InputElem",
      [] { return std::make_shared<InputElem>(); },
      "Input Box",
      {100, 26},
      {80, 30},
      16,
-     "Input",
-     true},
-    {"ButtonElem",
-     [] { return std::make_shared<ButtonElem>(); },
-     "Button",
-     {80, 26},
-     {80, 31},
-     16,
-     "Button",
-     true},
+     "Input"},
+    {"ButtonElem", [] { return std::make_shared<ButtonElem>(); }, "Button", {80, 26}, {80, 31}, 16, "Button"},
     {"DropdownElem",
      [] { return std::make_shared<DropdownElem>(); },
      "Select",
      {128, 26},
      {80, 30},
      16,
-     "Select",
-     true},
+     "Select"},
 };
 
 TEST(BoxControlsTest, DefaultsOfANewElement) {
@@ -157,75 +145,6 @@ TEST(BoxControlsTest, DefaultsOfANewElement) {
         EXPECT_EQ(e->elementView->parentElement, e.get());
         EXPECT_TRUE(e->elementView->subviews().empty()) << "init builds no pieces";
     }
-}
-
-using testing::giveEveryField;
-
-TEST(BoxControlsTest, CopiesTakeTheClassSetAndNoGroupNorViews) {
-    auto group = std::make_shared<GroupedElement>();
-    for (const auto& c : kClasses) {
-        auto e = c.make();
-        giveEveryField(*e);
-        e->group = group;
-        e->constructView();
-        auto copy = e->copyWithZone();
-        const auto fresh = c.make();
-        EXPECT_EQ(copy->className(), c.storedName);
-        EXPECT_EQ(copy->text, c.copiesText ? "Edited" : fresh->text) << c.storedName;
-        EXPECT_EQ(copy->fontSize, c.copiesText ? 21 : fresh->fontSize) << c.storedName;
-        EXPECT_EQ(copy->name, "Renamed");
-        EXPECT_EQ(copy->position, e->position);
-        EXPECT_EQ(copy->size, e->size);
-        EXPECT_TRUE(copy->isLocked);
-        EXPECT_EQ(copy->textColor, 3);
-        EXPECT_EQ(copy->borderColor, 4);
-        EXPECT_EQ(copy->bgColor, 5);
-        EXPECT_EQ(copy->linkPage, 2);
-        // Left out of the copy set: the class defaults stay.
-        EXPECT_EQ(copy->thickness, fresh->thickness);
-        EXPECT_EQ(copy->isOn, fresh->isOn);
-        EXPECT_EQ(copy->isRotated, fresh->isRotated);
-        EXPECT_EQ(copy->activeTabIndex, fresh->activeTabIndex);
-        EXPECT_FALSE(copy->group.lock());
-        EXPECT_TRUE(copy->elementView->subviews().empty()) << c.storedName;
-        EXPECT_EQ(copy->elementView->parentElement, copy.get());
-    }
-}
-
-TEST(BoxControlsTest, StoredUnderTheClassNameAndReadBackWithBaseFieldsOnly) {
-    auto project = std::make_shared<Project>();
-    auto page = std::make_shared<Page>();
-    project->pages.push_back(page);
-    for (const auto& c : kClasses) {
-        auto e = c.make();
-        giveEveryField(*e);
-        e->constructView();
-        page->elements.push_back(e);
-    }
-    const auto bytes = ProjectArchive::archivedData(*project);
-    auto back = ProjectArchive::readProject(bytes);
-    ASSERT_TRUE(back);
-    ASSERT_EQ(back->pages.size(), 1u);
-    const auto& elements = back->pages[0]->elements;
-    ASSERT_EQ(elements.size(), std::size(kClasses));
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto& e = *elements[i];
-        EXPECT_EQ(e.className(), kClasses[i].storedName);
-        EXPECT_EQ(typeid(e), typeid(*kClasses[i].make())) << "read as the real class";
-        EXPECT_EQ(e.text, "Edited");
-        EXPECT_EQ(e.fontSize, 21);
-        EXPECT_EQ(e.size, (ui::Size{123, 45}));
-        EXPECT_EQ(e.thickness, 9);
-        EXPECT_FALSE(e.isOn);
-        EXPECT_EQ(e.activeTabIndex, 4);
-        EXPECT_EQ(e.name, "Renamed");
-        EXPECT_EQ(e.bgColor, 5);
-        EXPECT_EQ(e.linkPage, 2);
-        EXPECT_EQ(e.elementView->parentElement, elements[i].get());
-        EXPECT_TRUE(e.elementView->subviews().empty()) << "pieces come when the page is shown";
-    }
-    // Nothing of the class is stored beyond the base keys: writing again gives the same bytes.
-    EXPECT_EQ(ProjectArchive::archivedData(*back), bytes);
 }
 
 TEST(BoxControlsTest, PiecesTakeTheirAreasColours) {
@@ -249,10 +168,6 @@ TEST(BoxControlsTest, PiecesTakeTheirAreasColours) {
     e->resize();
     EXPECT_FALSE(e->box.area->overlayColor);
     EXPECT_EQ(e->dropdownLabel->text(), "Back");
-}
-
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
 }
 
 TEST(BoxControlsTest, LiveResizeTakesOverlaysOffAndPutsBackOnlyTheSetColours) {

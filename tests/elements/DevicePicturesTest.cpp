@@ -17,13 +17,11 @@
 #include "model/GroupedElement.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/graphics/Image.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Switch.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -257,37 +255,17 @@ TEST(DevicePicturesTest, MembersOfAGroupStretchWithItAndOfferEveryMarker) {
     EXPECT_FALSE(frame->canResizeWithMarker(M::TopLeft));
 }
 
-class DevicePicturesOnPageTest : public testing::AppFixture {
+class DevicePicturesOnPageTest : public testing::PopoverFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("Devices", 2);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-    template <typename T>
-    std::shared_ptr<T> put() {
-        auto e = std::make_shared<T>();
-        e->position = {40, 60};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        return e;
-    }
     static std::vector<bool> shownMarkers(const Element& e) {
         std::vector<bool> shown;
         for (const auto& m : e.resizerMarkerViews) shown.push_back(!m->hidden());
         return shown;
     }
-    PagePtr p;
 };
 
 TEST_F(DevicePicturesOnPageTest, OnlyTheCornersShowAndStartADrag) {
-    auto e = put<iPadFrameElem>();
+    auto e = put(std::make_shared<iPadFrameElem>());
     e->enterSelectedMode();
     const std::vector<bool> corners = {true, false, true, false, true, false, true, false};
     EXPECT_EQ(shownMarkers(*e), corners) << "not even on a frame this large";
@@ -309,14 +287,8 @@ TEST_F(DevicePicturesOnPageTest, OnlyTheCornersShowAndStartADrag) {
 TEST_F(DevicePicturesOnPageTest, TheSwitchTurnsTheElementWithOneUndoEntry) {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.className);
-        auto e = std::static_pointer_cast<DevicePicture>(k.make());
-        e->position = {40, 60};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-        auto& pop = *vc().elementPropVC;
+        auto e = open(std::static_pointer_cast<DevicePicture>(k.make()));
+        auto& pop = this->pop();
         ASSERT_EQ(pop.rowViews.size(), 2u);
         EXPECT_TRUE(pop.colorPanel->hidden());
         auto row = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[0]);
@@ -331,7 +303,6 @@ TEST_F(DevicePicturesOnPageTest, TheSwitchTurnsTheElementWithOneUndoEntry) {
         EXPECT_FALSE(control->isOn());
         EXPECT_EQ(std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[1])->frame().size.height, 64);
 
-        vc().historyMgr->clearHistory();
         control->setOn(true);
         control->sendActionsForControlEvents(ui::ControlEventValueChanged);
         EXPECT_TRUE(e->isRotated);
@@ -355,48 +326,22 @@ TEST_F(DevicePicturesOnPageTest, TheSwitchTurnsTheElementWithOneUndoEntry) {
     }
 }
 
-TEST_F(DevicePicturesOnPageTest, CopiesAndStoredElementsKeepOrientationRectangleLockAndLink) {
+// A turned element, copied or stored, is built with its turned picture.
+TEST(DevicePicturesTest, CopiesAndStoredElementsShowTheTurnedPicture) {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.className);
         auto e = k.make();
-        testing::giveEveryField(*e);
-        e->mainViewController = &vc();
-        e->page = p;
+        e->isRotated = true;
         e->constructView();
-
-        auto copy = std::static_pointer_cast<DevicePicture>(e->copyWithZone());
-        Project project;
-        project.pages.push_back(std::make_shared<Page>());
-        project.pages[0]->elements.push_back(e);
-        auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-        ASSERT_TRUE(back);
-        auto read = std::dynamic_pointer_cast<DevicePicture>(back->pages.at(0)->elements.at(0));
-        ASSERT_TRUE(read);
-
-        for (const auto& [which, got] : {std::pair{"copy", copy}, {"read", read}}) {
+        std::vector<std::uint8_t> bytes;
+        const auto back = testing::storedAndReadBack({e}, bytes);
+        ASSERT_EQ(back.size(), 1u);
+        for (const auto& [which, got] : {std::pair{"copy", e->copyWithZone()}, {"read", back[0]}}) {
             SCOPED_TRACE(which);
-            EXPECT_EQ(got->className(), k.className);
-            EXPECT_TRUE(got->isRotated);
-            EXPECT_EQ(got->size, (Size{123, 45}));
-            EXPECT_EQ(got->position, (ui::Point{7.5f, 9}));
-            EXPECT_TRUE(got->isLocked);
-            EXPECT_EQ(got->linkPage, 2);
-            EXPECT_EQ(got->name, "Renamed");
-            EXPECT_TRUE(got->elementView->subviews().empty());
             got->constructView();
             ASSERT_EQ(got->elementView->subviews().size(), 1u);
             EXPECT_EQ(pictureOf(*got)->image(), ui::Image::named(k.turnedPicture));
         }
-        EXPECT_EQ(copy->mainViewController, &vc());
-        EXPECT_EQ(copy->page.lock(), p);
-        const auto fresh = k.make();
-        EXPECT_EQ(copy->text, fresh->text) << "text, size of type, flags and colours are not copied";
-        EXPECT_EQ(copy->fontSize, fresh->fontSize);
-        EXPECT_EQ(copy->isOn, fresh->isOn);
-        EXPECT_EQ(copy->textColor, 0);
-        EXPECT_EQ(copy->bgColor, 0);
-        EXPECT_EQ(copy->activeTabIndex, 0);
-        EXPECT_EQ(read->elementView->parentElement, read.get());
     }
 }
 

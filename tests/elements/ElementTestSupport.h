@@ -1,5 +1,7 @@
 #pragma once
-// Helpers the element class tests share.
+// Helpers the element class tests share: an element built at a size with a marker snap, whether
+// a tinted piece shows its colour layer, near-equal frames of turned pieces, every field given a
+// value no class starts with, a store round trip, and the hooks on absent pieces.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +10,46 @@
 #include <vector>
 
 #include "canvas/ElementView.h"
+#include "canvas/TintedUIImageView.h"
 #include "model/Element.h"
 #include "model/Page.h"
 #include "model/Project.h"
 #include "model/ProjectArchive.h"
+#include "platform/views/Label.h"
 
 namespace wm::testing {
+
+template <class E>
+std::shared_ptr<E> built(ui::Size size, int marker = -1, ui::Point adjustment = {}) {
+    auto e = std::make_shared<E>();
+    e->size = size;
+    e->constructView();
+    e->elementView->lastHitResizer = marker;
+    e->elementView->alignmentAdjustment = adjustment;
+    e->resize();
+    return e;
+}
+
+inline bool tinted(const TintedUIImageView& piece) {
+    return piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
+}
+
+// Tinted and shown: a piece that is not visible shows no colour whatever its layers hold.
+inline bool showsOverlay(const TintedUIImageView& piece) { return piece.isVisible && tinted(piece); }
+
+inline void expectNear(ui::Rect got, ui::Rect want) {
+    EXPECT_NEAR(got.origin.x, want.origin.x, 1e-3);
+    EXPECT_NEAR(got.origin.y, want.origin.y, 1e-3);
+    EXPECT_NEAR(got.size.width, want.size.width, 1e-3);
+    EXPECT_NEAR(got.size.height, want.size.height, 1e-3);
+}
+
+// What a row of labels shows, in order.
+inline std::vector<std::string> labelTexts(const std::vector<std::shared_ptr<ui::Label>>& labels) {
+    std::vector<std::string> texts;
+    for (const auto& label : labels) texts.push_back(label->text());
+    return texts;
+}
 
 // Sets every stored field of the base element to a value no class starts with.
 inline void giveEveryField(Element& e) {
@@ -45,6 +81,12 @@ inline std::vector<ElementPtr> storedAndReadBack(const std::vector<ElementPtr>& 
     auto back = ProjectArchive::readProject(bytes);
     if (!back || back->pages.size() != 1) return {};
     return back->pages[0]->elements;
+}
+
+// The same, when the bytes do not matter.
+inline std::vector<ElementPtr> storedAndRead(const std::vector<ElementPtr>& elements) {
+    std::vector<std::uint8_t> bytes;
+    return storedAndReadBack(elements, bytes);
 }
 
 // Every hook on an element never built, taken down twice, or without an element view does

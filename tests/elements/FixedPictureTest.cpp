@@ -10,8 +10,6 @@
 #include "elements/basic/CoverFlowElem.h"
 #include "elements/basic/MapElem.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/graphics/Image.h"
 #include "platform/views/ImageView.h"
 #include "tests/elements/ElementTestSupport.h"
@@ -30,11 +28,17 @@ TEST(FixedPictureTest, ThePictureFillsTheContentAndStretchesWithIt) {
     };
     const Case cases[] = {
         {[] { return std::make_shared<MapElem>(); },
-         [](const Element& e) { return static_cast<const MapElem&>(e).mapArea(); }, "Map", {320, 480}, 77,
+         [](const Element& e) { return static_cast<const MapElem&>(e).mapArea(); },
+         "Map",
+         {320, 480},
+         77,
          "obj_map.png"},
         {[] { return std::make_shared<CoverFlowElem>(); },
-         [](const Element& e) { return static_cast<const CoverFlowElem&>(e).coverFlowArea(); }, "Cover Flow",
-         {500, 200}, 50, "obj_coverflow.png"},
+         [](const Element& e) { return static_cast<const CoverFlowElem&>(e).coverFlowArea(); },
+         "Cover Flow",
+         {500, 200},
+         50,
+         "obj_coverflow.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,21 +55,6 @@ TEST(FixedPictureTest, ThePictureFillsTheContentAndStretchesWithIt) {
         e->size = {100, 600};
         e->resize();
         EXPECT_EQ(c.picture(*e)->frame(), (ui::Rect{12, 12, 100, 600}));
-
-        testing::giveEveryField(*e);
-        auto copy = e->copyWithZone();
-        EXPECT_EQ(copy->className(), e->className());
-        EXPECT_EQ(copy->linkPage, 2);
-        EXPECT_TRUE(copy->isLocked);
-        EXPECT_EQ(copy->size, (ui::Size{123, 45}));
-        EXPECT_EQ(copy->text, c.make()->text) << "nothing else travels";
-        EXPECT_EQ(copy->textColor, 0);
-        Project project;
-        project.pages.push_back(std::make_shared<Page>());
-        project.pages[0]->elements.push_back(copy);
-        auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-        ASSERT_TRUE(back);
-        EXPECT_EQ(typeid(*back->pages.at(0)->elements.at(0)), typeid(*copy));
 
         e->destroyView();
         EXPECT_FALSE(c.picture(*e));

@@ -18,21 +18,19 @@
 #include "elements/basic/NavBarElem.h"
 #include "elements/basic/TabPanelElem.h"
 #include "model/ElementColorTable.h"
-#include "model/GroupedElement.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
-#include "tests/elements/PopoverTestSupport.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
 namespace {
+
+using testing::showsOverlay;
 
 using ui::Rect;
 
@@ -98,14 +96,32 @@ TEST(ItemBarsTest, TabPanelLayoutsWithTheRightLineRunningFromItsOwnTop) {
         int k;
         Rect activeTab, tabLine, rightLine, greyTab1, label1;
     } cases[] = {
-        {-1, {}, 0, {15, 12, kThird - 3, 29}, {12, 38, 200, 3}, {212, 12, 3, 200},
-         {12 + kThird, 12, kThird, 26}, {17 + kThird, 14, kThird, 22}},
-        {0, {4, 6}, 2, {16 + 2 * kThird + 3, 18, kThird - 7, 29}, {16, 44, 196, 3}, {212, 18, 3, 194},
-         {16 + kThird, 18, kThird - 4, 26}, {21 + kThird, 20, kThird, 22}},
+        {-1,
+         {},
+         0,
+         {15, 12, kThird - 3, 29},
+         {12, 38, 200, 3},
+         {212, 12, 3, 200},
+         {12 + kThird, 12, kThird, 26},
+         {17 + kThird, 14, kThird, 22}},
+        {0,
+         {4, 6},
+         2,
+         {16 + 2 * kThird + 3, 18, kThird - 7, 29},
+         {16, 44, 196, 3},
+         {212, 18, 3, 194},
+         {16 + kThird, 18, kThird - 4, 26},
+         {21 + kThird, 20, kThird, 22}},
         // The right marker moves the top-right corner too: the right line keeps to the content's
         // bottom edge, 4 points longer than a box's right line would be.
-        {3, {5, -4}, 0, {15, 12, kThird + 2, 29}, {12, 38, 205, 3}, {217, 8, 3, 200},
-         {12 + kThird, 12, kThird + 5, 26}, {17 + kThird, 14, kThird, 22}},
+        {3,
+         {5, -4},
+         0,
+         {15, 12, kThird + 2, 29},
+         {12, 38, 205, 3},
+         {217, 8, 3, 200},
+         {12 + kThird, 12, kThird + 5, 26},
+         {17 + kThird, 14, kThird, 22}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.marker);
@@ -146,26 +162,39 @@ TEST(ItemBarsTest, ItemsAreCutAtEveryCommaWithEmptyItemsKept) {
             EXPECT_EQ(panel->tabPanelLabels[i]->text(), c.labels[i]);
         }
         expectNear(bar->navBarSelectedArea->frame(), {12, 12, a, 26}, "cell 0");
-        expectNear(panel->tabPanelTabs.back()->frame(), {12 + a * (c.labels.size() - 1), 12, a, 26}, "last tab");
+        expectNear(panel->tabPanelTabs.back()->frame(), {12 + a * (c.labels.size() - 1), 12, a, 26},
+                   "last tab");
     }
 }
 
 TEST(ItemBarsTest, PiecesBackToFrontAndRebuildsKeepTheOrder) {
     auto bar = built<NavBarElem>({200, 26}, "A,B", 0);
-    std::vector<std::shared_ptr<ui::View>> wantBar = {bar->box.area,       bar->navBarSelectedArea,
-                                                      bar->box.topLine,    bar->box.rightLine,
-                                                      bar->box.bottomLine, bar->navBarLabels[0],
-                                                      bar->navBarDividerLines[0], bar->navBarLabels[1],
+    std::vector<std::shared_ptr<ui::View>> wantBar = {bar->box.area,
+                                                      bar->navBarSelectedArea,
+                                                      bar->box.topLine,
+                                                      bar->box.rightLine,
+                                                      bar->box.bottomLine,
+                                                      bar->navBarLabels[0],
+                                                      bar->navBarDividerLines[0],
+                                                      bar->navBarLabels[1],
                                                       bar->navBarDividerLines[1]};
     EXPECT_EQ(bar->elementView->subviews(), wantBar);
 
     auto panel = built<TabPanelElem>({200, 200}, "A,B", 0);
     auto wantPanel = [](const TabPanelElem& p) {
-        return std::vector<std::shared_ptr<ui::View>>{
-            p.box.area,           p.tabPanelTabLine,         p.box.rightLine,     p.box.bottomLine,
-            p.box.leftLine,       p.tabPanelTabs[0],         p.tabPanelTabs[1],   p.tabPanelActiveTab,
-            p.tabPanelDividerLines[0], p.tabPanelLabels[0], p.tabPanelDividerLines[1], p.tabPanelLabels[1],
-            p.box.topLine};
+        return std::vector<std::shared_ptr<ui::View>>{p.box.area,
+                                                      p.tabPanelTabLine,
+                                                      p.box.rightLine,
+                                                      p.box.bottomLine,
+                                                      p.box.leftLine,
+                                                      p.tabPanelTabs[0],
+                                                      p.tabPanelTabs[1],
+                                                      p.tabPanelActiveTab,
+                                                      p.tabPanelDividerLines[0],
+                                                      p.tabPanelLabels[0],
+                                                      p.tabPanelDividerLines[1],
+                                                      p.tabPanelLabels[1],
+                                                      p.box.topLine};
     };
     EXPECT_EQ(panel->elementView->subviews(), wantPanel(*panel));
 
@@ -177,10 +206,6 @@ TEST(ItemBarsTest, PiecesBackToFrontAndRebuildsKeepTheOrder) {
     EXPECT_EQ(panel->elementView->subviews(), wantPanel(*panel));
     bar->constructView();
     EXPECT_EQ(bar->elementView->subviews().size(), wantBar.size());
-}
-
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
 }
 
 TEST(ItemBarsTest, BackgroundTintsOnlyTheBarThePanelAndTheActiveTab) {
@@ -222,11 +247,14 @@ TEST(ItemBarsTest, LiveResizeTakesOverlaysOffAndPutsBackOnlyTheSetColours) {
             bar->box.topLine, bar->box.rightLine, bar->box.bottomLine, bar->navBarDividerLines[0],
             bar->navBarDividerLines[1]};
         const std::vector<std::shared_ptr<TintedUIImageView>> panelBg = {panel->box.area,
-                                                                        panel->tabPanelActiveTab};
-        const std::vector<std::shared_ptr<TintedUIImageView>> panelLines = {
-            panel->box.topLine,      panel->box.rightLine,     panel->box.bottomLine,
-            panel->box.leftLine,     panel->tabPanelTabLine,   panel->tabPanelDividerLines[0],
-            panel->tabPanelDividerLines[1]};
+                                                                         panel->tabPanelActiveTab};
+        const std::vector<std::shared_ptr<TintedUIImageView>> panelLines = {panel->box.topLine,
+                                                                            panel->box.rightLine,
+                                                                            panel->box.bottomLine,
+                                                                            panel->box.leftLine,
+                                                                            panel->tabPanelTabLine,
+                                                                            panel->tabPanelDividerLines[0],
+                                                                            panel->tabPanelDividerLines[1]};
         for (auto* e : std::initializer_list<Element*>{bar.get(), panel.get()}) {
             e->bgColor = c.bg, e->borderColor = c.border;
             e->resize();
@@ -254,17 +282,21 @@ struct ClassCase {
 };
 
 const ClassCase kClasses[] = {
-    {"NavBarElem", [] { return std::make_shared<NavBarElem>(); }, "Navigation Bar", {200, 26}, {80, 30},
+    {"NavBarElem",
+     [] { return std::make_shared<NavBarElem>(); },
+     "Navigation Bar",
+     {200, 26},
+     {80, 30},
      [](const Element& e) { return static_cast<const NavBarElem&>(e).navBarLabels.size(); }},
-    {"TabPanelElem", [] { return std::make_shared<TabPanelElem>(); }, "Tab Panel", {200, 200}, {80, 50},
+    {"TabPanelElem",
+     [] { return std::make_shared<TabPanelElem>(); },
+     "Tab Panel",
+     {200, 200},
+     {80, 50},
      [](const Element& e) { return static_cast<const TabPanelElem&>(e).tabPanelLabels.size(); }},
 };
 
-TEST(ItemBarsTest, DefaultsCopiesAndStoredElements) {
-    auto project = std::make_shared<Project>();
-    auto page = std::make_shared<Page>();
-    project->pages.push_back(page);
-    auto group = std::make_shared<GroupedElement>();
+TEST(ItemBarsTest, DefaultsOfANewElement) {
     for (const auto& c : kClasses) {
         SCOPED_TRACE(c.storedName);
         auto fresh = c.make();
@@ -277,55 +309,7 @@ TEST(ItemBarsTest, DefaultsCopiesAndStoredElements) {
         EXPECT_EQ(fresh->activeTabIndex, 0);
         EXPECT_TRUE(fresh->paletteImage);
         EXPECT_TRUE(fresh->elementView->subviews().empty()) << "init builds no pieces";
-
-        auto e = c.make();
-        testing::giveEveryField(*e);
-        e->text = "One,Two";
-        e->activeTabIndex = 1;
-        e->group = group;
-        e->constructView();
-        auto copy = e->copyWithZone();
-        EXPECT_EQ(copy->className(), c.storedName);
-        EXPECT_EQ(copy->text, "One,Two");
-        EXPECT_EQ(copy->fontSize, 21);
-        EXPECT_EQ(copy->name, "Renamed");
-        EXPECT_EQ(copy->position, e->position);
-        EXPECT_EQ(copy->size, e->size);
-        EXPECT_TRUE(copy->isLocked);
-        EXPECT_EQ(copy->activeTabIndex, 1);
-        EXPECT_EQ(copy->textColor, 3);
-        EXPECT_EQ(copy->borderColor, 4);
-        EXPECT_EQ(copy->bgColor, 5);
-        EXPECT_EQ(copy->linkPage, 2);
-        EXPECT_EQ(copy->thickness, fresh->thickness);
-        EXPECT_EQ(copy->isOn, fresh->isOn);
-        EXPECT_EQ(copy->isRotated, fresh->isRotated);
-        EXPECT_FALSE(copy->group.lock());
-        EXPECT_EQ(c.labels(*copy), 2u) << "a copy builds its labels at once";
-        EXPECT_EQ(copy->elementView->subviews().size(), c.labels(*copy) * (c.storedName[0] == 'T' ? 3 : 2));
-        // Put on a page, it builds its fixed pieces and one set of item pieces.
-        copy->constructView();
-        EXPECT_EQ(c.labels(*copy), 2u);
-        page->elements.push_back(e);
     }
-    const auto bytes = ProjectArchive::archivedData(*project);
-    auto back = ProjectArchive::readProject(bytes);
-    ASSERT_TRUE(back);
-    const auto& elements = back->pages.at(0)->elements;
-    ASSERT_EQ(elements.size(), std::size(kClasses));
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto& e = *elements[i];
-        EXPECT_EQ(typeid(e), typeid(*kClasses[i].make())) << "read as the real class";
-        EXPECT_EQ(e.text, "One,Two");
-        EXPECT_EQ(e.activeTabIndex, 1);
-        EXPECT_EQ(e.fontSize, 21);
-        EXPECT_EQ(e.name, "Renamed");
-        EXPECT_EQ(e.bgColor, 5);
-        EXPECT_EQ(kClasses[i].labels(e), 0u) << "pieces come when the page is shown";
-        EXPECT_TRUE(e.elementView->subviews().empty());
-        EXPECT_EQ(e.elementView->parentElement, elements[i].get());
-    }
-    EXPECT_EQ(ProjectArchive::archivedData(*back), bytes) << "nothing stored beyond the base keys";
 }
 
 TEST(ItemBarsTest, HooksOnAbsentPiecesDoNothing) {
@@ -364,9 +348,8 @@ TEST(ItemBarsTest, IndexSliderCutsItsRangeIntoOneBandPerItem) {
         float value;
         int index;
     } cases[] = {
-        {3, 0, 0},      {3, 33.3f, 0}, {3, 100.0f / 3, 1}, {3, 66.6f, 1},
-        {3, 200.0f / 3, 2}, {3, 99, 2},   {1, 0, 0},          {1, 99, 0},
-        {2, 50, 1},     {3, NAN, 0},   {3, -1, 0},
+        {3, 0, 0}, {3, 33.3f, 0}, {3, 100.0f / 3, 1}, {3, 66.6f, 1}, {3, 200.0f / 3, 2}, {3, 99, 2},
+        {1, 0, 0}, {1, 99, 0},    {2, 50, 1},         {3, NAN, 0},   {3, -1, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ElementRows::indexForSliderValue(c.value, c.n), c.index) << c.n << " items at " << c.value;
@@ -376,36 +359,13 @@ TEST(ItemBarsTest, IndexSliderCutsItsRangeIntoOneBandPerItem) {
 
 // ---- In the booted editor ----
 
-class ItemBarRowsTest : public testing::AppFixture {
+class ItemBarRowsTest : public testing::PopoverFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("ItemBars", 2);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-
-    template <class E>
-    std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        return testing::openInPopover(vc(), p, std::move(e));
-    }
-    void reopen(Element& e) { testing::selectAndShowPopover(vc(), e); }
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
-    }
-    HistoryManager& history() { return *vc().historyMgr; }
     void commitText(Element& e, const std::string& text) {
         auto field = row(0)->textField();
         field->setText(text);
         ElementRows::textFieldDidEndEditing(e, *field);
     }
-
-    PagePtr p;
 };
 
 TEST_F(ItemBarRowsTest, TextFontTabAndLinkRowsWithAllThreeColourAreas) {
@@ -414,7 +374,7 @@ TEST_F(ItemBarRowsTest, TextFontTabAndLinkRowsWithAllThreeColourAreas) {
     for (const auto& e : elements) {
         SCOPED_TRACE(e->className());
         e->activeTabIndex = 2;
-        reopen(*e);
+        show(*e);
         std::vector<float> heights;
         for (const auto& r : pop().rowViews) heights.push_back(r->frame().size.height);
         ASSERT_EQ(heights, (std::vector<float>{44, 44, 44, 64}));
@@ -465,7 +425,7 @@ TEST_F(ItemBarRowsTest, IndexPastTheItemsIsResetWhenTheRowsAreBuilt) {
         panel->activeTabIndex = stale;
         panel->resize();
         const Rect drawn = panel->tabPanelActiveTab->frame();
-        reopen(*panel);
+        show(*panel);
         EXPECT_EQ(panel->activeTabIndex, 0) << stale;
         EXPECT_EQ(row(2)->valueLabel()->text(), "Home");
         EXPECT_EQ(row(2)->slider()->value(), 0);
@@ -490,7 +450,7 @@ TEST_F(ItemBarRowsTest, TextCommitsRebuildTheCellsAndUndoBringsBackEachList) {
     };
     for (auto& t : targets) {
         SCOPED_TRACE(t.e->className());
-        reopen(*t.e);
+        show(*t.e);
         history().clearHistory();
         commitText(*t.e, "A,B,C,D,E");
         EXPECT_EQ(t.cells(), 5u);
@@ -513,7 +473,7 @@ TEST_F(ItemBarRowsTest, TextCommitsRebuildTheCellsAndUndoBringsBackEachList) {
         EXPECT_EQ(t.cells(), 5u);
     }
     // The font commit applies the face to every label and is logged before and after.
-    reopen(*panel);
+    show(*panel);
     history().clearHistory();
     row(1)->textField()->setText("30");
     ElementRows::textFieldDidEndEditing(*panel, *row(1)->textField());

@@ -13,13 +13,16 @@
 #include "elements/basic/DataGridElem.h"
 #include "elements/basic/OrderedListElem.h"
 #include "model/ElementColorTable.h"
-#include "model/GroupedElement.h"
 #include "platform/views/Label.h"
 #include "platform/views/SegmentedControl.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
 namespace {
+
+using testing::showsOverlay;
+
+using testing::labelTexts;
 
 using ui::Rect;
 
@@ -51,12 +54,6 @@ void expectNear(const Rect& got, const Rect& want, const std::string& where) {
     EXPECT_NEAR(got.origin.y, want.origin.y, kTol) << where;
     EXPECT_NEAR(got.size.width, want.size.width, kTol) << where;
     EXPECT_NEAR(got.size.height, want.size.height, kTol) << where;
-}
-
-std::vector<std::string> texts(const std::vector<std::shared_ptr<ui::Label>>& labels) {
-    std::vector<std::string> out;
-    for (const auto& label : labels) out.push_back(label->text());
-    return out;
 }
 
 const std::string kBullet = "\u2022";
@@ -110,7 +107,7 @@ TEST(ListElemsTest, OrderedListLabelsShowEveryItemUntrimmedBehindItsMarker) {
         e->text = row.text;
         e->activeTabIndex = row.type;
         e->constructView();
-        EXPECT_EQ(texts(e->orderedListLabels), row.labels) << row.text << " type " << row.type;
+        EXPECT_EQ(labelTexts(e->orderedListLabels), row.labels) << row.text << " type " << row.type;
         for (const auto& label : e->orderedListLabels) {
             EXPECT_EQ(label->superview(), e->elementView.get());
             EXPECT_EQ(label->textAlignment(), ui::TextAlignment::Left);
@@ -127,7 +124,7 @@ TEST(ListElemsTest, ChoosingAListTypeRenumbersInPlace) {
     control.setSelectedSegmentIndex(2);
     e->listTypeControlChanged(control);
     EXPECT_EQ(e->activeTabIndex, 2);
-    EXPECT_EQ(texts(e->orderedListLabels),
+    EXPECT_EQ(labelTexts(e->orderedListLabels),
               (std::vector<std::string>{"1. One", "2. Two", "3. Three", "4. ", "5. ", "6. "}));
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(e->orderedListLabels[i]->frame(), before[i]);
     // Laid out again, the type stays.
@@ -142,13 +139,13 @@ TEST(ListElemsTest, AListRebuildsOneLabelPerItemOfItsNewText) {
     auto e = built<OrderedListElem>({320, 386}, "One,Two,Three,,,");
     e->text = "A,B";
     e->createLabelsAndDividers();
-    EXPECT_EQ(texts(e->orderedListLabels), (std::vector<std::string>{kBullet + " A", kBullet + " B"}));
+    EXPECT_EQ(labelTexts(e->orderedListLabels), (std::vector<std::string>{kBullet + " A", kBullet + " B"}));
     EXPECT_EQ(e->elementView->subviews().size(), 2u) << "the old labels are gone";
     expectNear(e->orderedListLabels[1]->frame(), {17, 17 + 193, 320, 193}, "second row");
     // Text changed without a rebuild: the labels that exist show what the text now holds.
     e->text = "Only";
     e->resize();
-    EXPECT_EQ(texts(e->orderedListLabels), (std::vector<std::string>{kBullet + " Only", kBullet + " "}));
+    EXPECT_EQ(labelTexts(e->orderedListLabels), (std::vector<std::string>{kBullet + " Only", kBullet + " "}));
 }
 
 TEST(ListElemsTest, ListLabelsTakeTheTextColourAndFont) {
@@ -189,7 +186,7 @@ TEST(ListElemsTest, GridCellsComeRowAfterRowAsWideAsTheWidestRow) {
         auto e = built<DataGridElem>({400, 400}, c.text);
         EXPECT_EQ(e->rowCount, c.rows) << c.text;
         EXPECT_EQ(e->colCount, c.cols) << c.text;
-        EXPECT_EQ(texts(e->dataGridLabels), c.cells) << c.text;
+        EXPECT_EQ(labelTexts(e->dataGridLabels), c.cells) << c.text;
         EXPECT_EQ(e->dataGridVLines.size(), std::size_t(c.cols - 1)) << c.text;
         EXPECT_EQ(e->dataGridHLines.size(), std::size_t(c.rows - 1)) << c.text;
         for (const auto& label : e->dataGridLabels)
@@ -273,10 +270,6 @@ TEST(ListElemsTest, GridPiecesBackToFrontLinesOverTheCells) {
     EXPECT_EQ(e->elementView->subviews().size(), 5u + 3 + 2);
 }
 
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
-}
-
 std::vector<std::shared_ptr<TintedUIImageView>> gridLines(const DataGridElem& e) {
     std::vector<std::shared_ptr<TintedUIImageView>> lines = {e.dataGridTopLine, e.dataGridBottomLine,
                                                              e.dataGridLeftLine, e.dataGridRightLine};
@@ -333,7 +326,6 @@ struct ClassCase {
     ui::Size button;
     float fontSize;
     const char* text;
-    bool copiesIndex;
     std::function<std::size_t(const Element&)> labelCount;
 };
 
@@ -345,7 +337,6 @@ const ClassCase kClasses[] = {
      {80, 50},
      16,
      "One,Two,Three,,,",
-     true,
      [](const Element& e) { return static_cast<const OrderedListElem&>(e).orderedListLabels.size(); }},
     {"DataGridElem",
      [] { return std::make_shared<DataGridElem>(); },
@@ -354,7 +345,6 @@ const ClassCase kClasses[] = {
      {80, 80},
      20,
      "Column1,Column2,Column3\nRow2,Row2,Row2",
-     false,
      [](const Element& e) { return static_cast<const DataGridElem&>(e).dataGridLabels.size(); }},
 };
 
@@ -378,85 +368,24 @@ TEST(ListElemsTest, DefaultsOfANewElement) {
     EXPECT_EQ(grid->colCount, 0);
 }
 
-using testing::giveEveryField;
-
-TEST(ListElemsTest, CopiesTakeTheClassSetAndBuildTheirLabelsAtOnce) {
-    auto group = std::make_shared<GroupedElement>();
-    for (const auto& c : kClasses) {
-        auto e = c.make();
-        giveEveryField(*e);
-        e->text = "a,b,c\nd";
-        e->group = group;
-        e->constructView();
-        auto copy = e->copyWithZone();
-        const auto fresh = c.make();
-        EXPECT_EQ(copy->className(), c.storedName);
-        EXPECT_EQ(copy->text, "a,b,c\nd");
-        EXPECT_EQ(copy->fontSize, 21);
-        EXPECT_EQ(copy->name, "Renamed");
-        EXPECT_EQ(copy->position, e->position);
-        EXPECT_EQ(copy->size, e->size);
-        EXPECT_TRUE(copy->isLocked);
-        EXPECT_EQ(copy->textColor, 3);
-        EXPECT_EQ(copy->borderColor, 4);
-        EXPECT_EQ(copy->bgColor, 5);
-        EXPECT_EQ(copy->linkPage, 2);
-        EXPECT_EQ(copy->activeTabIndex, c.copiesIndex ? 4 : fresh->activeTabIndex) << c.storedName;
-        EXPECT_EQ(copy->thickness, fresh->thickness);
-        EXPECT_EQ(copy->isOn, fresh->isOn);
-        EXPECT_EQ(copy->isRotated, fresh->isRotated);
-        EXPECT_FALSE(copy->group.lock());
-        EXPECT_EQ(c.labelCount(*copy), c.labelCount(*e)) << c.storedName;
-        EXPECT_EQ(copy->elementView->subviews().size(),
-                  e->elementView->subviews().size() - (c.copiesIndex ? 0 : 5))
-            << "labels (and inner lines) before the page builds the rest";
-        // Put on a page later, the copy builds its whole set once.
-        copy->constructView();
-        EXPECT_EQ(copy->elementView->subviews().size(), e->elementView->subviews().size()) << c.storedName;
-        copy->destroyView();
-        EXPECT_TRUE(copy->elementView->subviews().empty()) << c.storedName;
-    }
-}
-
-TEST(ListElemsTest, StoredUnderTheClassNameAndReadBackWithBaseFieldsOnly) {
-    std::vector<ElementPtr> stored;
-    for (const auto& c : kClasses) {
-        auto e = c.make();
-        giveEveryField(*e);
-        e->text = "a,b\nc";
-        e->constructView();
-        stored.push_back(e);
-    }
+// A read grid counts its rows and columns from its text only when it is shown, and what it
+// counted is not stored.
+TEST(ListElemsTest, AStoredGridCountsItsCellsWhenShown) {
+    auto e = std::make_shared<DataGridElem>();
+    e->text = "a,b\nc";
+    e->constructView();
     std::vector<std::uint8_t> bytes;
-    const auto elements = testing::storedAndReadBack(stored, bytes);
-    ASSERT_EQ(elements.size(), std::size(kClasses));
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto& e = *elements[i];
-        EXPECT_EQ(e.className(), kClasses[i].storedName);
-        EXPECT_EQ(typeid(e), typeid(*kClasses[i].make())) << "read as the real class";
-        EXPECT_EQ(e.text, "a,b\nc");
-        EXPECT_EQ(e.fontSize, 21);
-        EXPECT_EQ(e.size, (ui::Size{123, 45}));
-        EXPECT_EQ(e.activeTabIndex, 4);
-        EXPECT_EQ(e.name, "Renamed");
-        EXPECT_EQ(e.textColor, 3);
-        EXPECT_EQ(e.borderColor, 4);
-        EXPECT_EQ(e.bgColor, 5);
-        EXPECT_EQ(e.linkPage, 2);
-        EXPECT_EQ(e.elementView->parentElement, elements[i].get());
-        EXPECT_EQ(kClasses[i].labelCount(e), 0u) << "pieces come when the page is shown";
-        EXPECT_TRUE(e.elementView->subviews().empty());
-    }
-    auto grid = std::static_pointer_cast<DataGridElem>(elements[1]);
+    const auto read = testing::storedAndReadBack({e}, bytes);
+    ASSERT_EQ(read.size(), 1u);
+    auto grid = std::static_pointer_cast<DataGridElem>(read[0]);
     EXPECT_EQ(grid->rowCount, 0);
     grid->constructView();
     EXPECT_EQ(grid->rowCount, 2);
     EXPECT_EQ(grid->colCount, 2);
-    EXPECT_EQ(texts(grid->dataGridLabels), (std::vector<std::string>{"a", "b", "c", ""}));
-    // Nothing of the class is stored beyond the base keys: writing again gives the same bytes.
+    EXPECT_EQ(labelTexts(grid->dataGridLabels), (std::vector<std::string>{"a", "b", "c", ""}));
     grid->destroyView();
     std::vector<std::uint8_t> again;
-    testing::storedAndReadBack(elements, again);
+    testing::storedAndReadBack(read, again);
     EXPECT_EQ(again, bytes);
 }
 

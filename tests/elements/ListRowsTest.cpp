@@ -21,44 +21,21 @@
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
-#include "tests/elements/ElementRowsFixture.h"
+#include "tests/app/PopoverFixture.h"
+#include "tests/elements/ElementTestSupport.h"
 
 namespace wm::testing {
 namespace {
 
 const std::string kBullet = "\u2022";
 
-class ListRowsTest : public ElementRowsFixture {
+class ListRowsTest : public PopoverFixture {
   protected:
     template <class E>
     std::shared_ptr<E> open() {
-        auto e = ElementRowsFixture::open(std::make_shared<E>());
-        history().clearHistory();
-        return e;
-    }
-    HistoryManager& history() { return *vc().historyMgr; }
-    std::size_t entries() { return history().actionHistory.size(); }
-    // The caption is the row's first label.
-    static std::string caption(const PropertyRow& r) {
-        for (const auto& v : r.subviews())
-            if (auto label = std::dynamic_pointer_cast<ui::Label>(v)) return label->text();
-        return {};
-    }
-    // What a person does in a field: focus, replace the text, Return.
-    static void typeInto(ui::TextField& field, const std::string& text) {
-        ASSERT_TRUE(field.becomeFirstResponder());
-        field.setText(text);
-        ASSERT_TRUE(field.delegate.lock());
-        field.delegate.lock()->textFieldShouldReturn(field);
-        EXPECT_FALSE(field.isFirstResponder());
+        return PopoverFixture::open(std::make_shared<E>());
     }
 };
-
-std::vector<std::string> texts(const std::vector<std::shared_ptr<ui::Label>>& labels) {
-    std::vector<std::string> out;
-    for (const auto& label : labels) out.push_back(label->text());
-    return out;
-}
 
 TEST_F(ListRowsTest, ListOffersItsListTypeAndLinkRowsWithTheTextArea) {
     auto list = open<OrderedListElem>();
@@ -117,25 +94,25 @@ TEST_F(ListRowsTest, GridOffersItsValuesViewAndEveryColourArea) {
 
 TEST_F(ListRowsTest, ACommittedListLeavesTwoEntriesAndUndoBringsBackEveryItem) {
     auto list = open<OrderedListElem>();
-    const auto six = texts(list->orderedListLabels);
+    const auto six = labelTexts(list->orderedListLabels);
     ASSERT_EQ(six.size(), 6u);
     typeInto(*row(0)->textField(), "Red,Green");
     const std::vector<std::string> two = {kBullet + " Red", kBullet + " Green"};
     EXPECT_EQ(list->text, "Red,Green");
-    EXPECT_EQ(texts(list->orderedListLabels), two);
+    EXPECT_EQ(labelTexts(list->orderedListLabels), two);
     EXPECT_EQ(entries(), 2u);
 
     history().undoLastAction();
-    EXPECT_EQ(texts(list->orderedListLabels), two) << "the first undo re-applies the committed text";
+    EXPECT_EQ(labelTexts(list->orderedListLabels), two) << "the first undo re-applies the committed text";
     history().undoLastAction();
     EXPECT_EQ(list->text, "One,Two,Three,,,");
-    EXPECT_EQ(texts(list->orderedListLabels), six);
+    EXPECT_EQ(labelTexts(list->orderedListLabels), six);
     EXPECT_EQ(list->elementView->subviews().size() - list->resizerMarkerViews.size() -
                   list->resizerLineViews.size(),
               6u);
     history().redoNextAction();
     history().redoNextAction();
-    EXPECT_EQ(texts(list->orderedListLabels), two);
+    EXPECT_EQ(labelTexts(list->orderedListLabels), two);
 
     // The same commit with nothing changed still leaves its two entries.
     vc().showPropertiesPopover();

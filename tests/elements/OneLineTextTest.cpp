@@ -18,12 +18,10 @@
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -43,15 +41,45 @@ struct ClassCase {
 };
 
 const ClassCase kClasses[] = {
-    {[] { return std::make_shared<BigTitleElem>(); }, "BigTitleElem", "Big Title", {200, 50}, 34, "Big Title",
-     "Big Title", "Big Title", ui::TextAutocorrectionType::Yes, ui::TextAutocapitalizationType::Sentences},
-    {[] { return std::make_shared<SmallTitleElem>(); }, "SmallTitleElem", "Small Title", {150, 30}, 22,
-     "Small Title", "Small Title", "Small Title", ui::TextAutocorrectionType::Yes,
+    {[] { return std::make_shared<BigTitleElem>(); },
+     "BigTitleElem",
+     "Big Title",
+     {200, 50},
+     34,
+     "Big Title",
+     "Big Title",
+     "Big Title",
+     ui::TextAutocorrectionType::Yes,
      ui::TextAutocapitalizationType::Sentences},
-    {[] { return std::make_shared<LinkBarElem>(); }, "LinkBarElem", "Link Bar", {200, 30}, 22, "Home,Blog,About",
-     "Home | Blog | About", "Link,Bar", ui::TextAutocorrectionType::No, ui::TextAutocapitalizationType::Words},
-    {[] { return std::make_shared<BreadCrumbsElem>(); }, "BreadCrumbsElem", "Cookie Crumbs", {300, 30}, 22,
-     "Home,Products,Wiremark", "Home > Products > Wiremark", "Cookie,Crumbs", ui::TextAutocorrectionType::No,
+    {[] { return std::make_shared<SmallTitleElem>(); },
+     "SmallTitleElem",
+     "Small Title",
+     {150, 30},
+     22,
+     "Small Title",
+     "Small Title",
+     "Small Title",
+     ui::TextAutocorrectionType::Yes,
+     ui::TextAutocapitalizationType::Sentences},
+    {[] { return std::make_shared<LinkBarElem>(); },
+     "LinkBarElem",
+     "Link Bar",
+     {200, 30},
+     22,
+     "Home,Blog,About",
+     "Home | Blog | About",
+     "Link,Bar",
+     ui::TextAutocorrectionType::No,
+     ui::TextAutocapitalizationType::Words},
+    {[] { return std::make_shared<BreadCrumbsElem>(); },
+     "BreadCrumbsElem",
+     "Cookie Crumbs",
+     {300, 30},
+     22,
+     "Home,Products,Wiremark",
+     "Home > Products > Wiremark",
+     "Cookie,Crumbs",
+     ui::TextAutocorrectionType::No,
      ui::TextAutocapitalizationType::Words},
 };
 
@@ -126,7 +154,8 @@ TEST(OneLineTextTest, TheLabelKeepsTheRectangleAtRestAndTakesTheTextColour) {
         int marker;
         ui::Point adjustment;
     };
-    const Case cases[] = {{{200, 30}, -1, {}}, {{200, 30}, 0, {4, 6}}, {{80, 26}, 4, {5, -2}}, {{400, 90}, 3, {-7, 0}}};
+    const Case cases[] = {
+        {{200, 30}, -1, {}}, {{200, 30}, 0, {4, 6}}, {{80, 26}, 4, {5, -2}}, {{400, 90}, 3, {-7, 0}}};
     for (const auto& c : cases) {
         auto e = std::make_shared<LinkBarElem>();
         e->text = "A very long list of items,that is wider,than the element,by far";
@@ -139,45 +168,6 @@ TEST(OneLineTextTest, TheLabelKeepsTheRectangleAtRestAndTakesTheTextColour) {
         EXPECT_EQ(labelOf(*e)->frame(), (ui::Rect{12, 12, c.size.width, c.size.height}));
         EXPECT_EQ(e->size, c.size) << "the element does not grow";
         EXPECT_EQ(labelOf(*e)->textColor(), ElementColorTable::colorAt(12));
-    }
-}
-
-TEST(OneLineTextTest, CopiesAndStoredElementsKeepTheClassSet) {
-    auto project = std::make_shared<Project>();
-    auto page = std::make_shared<Page>();
-    project->pages.push_back(page);
-    for (const auto& c : kClasses) {
-        auto e = c.make();
-        testing::giveEveryField(*e);
-        e->constructView();
-        auto copy = e->copyWithZone();
-        SCOPED_TRACE(c.storedName);
-        EXPECT_EQ(copy->className(), c.storedName);
-        EXPECT_EQ(copy->text, "Edited");
-        EXPECT_EQ(copy->fontSize, 21);
-        EXPECT_EQ(copy->name, "Renamed");
-        EXPECT_EQ(copy->position, e->position);
-        EXPECT_EQ(copy->size, e->size);
-        EXPECT_TRUE(copy->isLocked);
-        EXPECT_EQ(copy->textColor, 3);
-        EXPECT_EQ(copy->borderColor, 4);
-        EXPECT_EQ(copy->bgColor, 5);
-        EXPECT_EQ(copy->linkPage, 2);
-        EXPECT_EQ(copy->thickness, c.make()->thickness);
-        EXPECT_EQ(copy->activeTabIndex, c.make()->activeTabIndex);
-        EXPECT_TRUE(copy->elementView->subviews().empty());
-        page->elements.push_back(e);
-    }
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(*project));
-    ASSERT_TRUE(back);
-    const auto& elements = back->pages.at(0)->elements;
-    ASSERT_EQ(elements.size(), std::size(kClasses));
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        SCOPED_TRACE(kClasses[i].storedName);
-        EXPECT_EQ(typeid(*elements[i]), typeid(*kClasses[i].make()));
-        EXPECT_EQ(elements[i]->text, "Edited");
-        EXPECT_EQ(elements[i]->size, (ui::Size{123, 45}));
-        EXPECT_EQ(elements[i]->textColor, 3);
     }
 }
 
@@ -195,36 +185,12 @@ TEST(OneLineTextTest, HooksOnAbsentPiecesDoNothing) {
     }
 }
 
-class OneLineTextRowsTest : public testing::AppFixture {
-  protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("Titles", 1);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
-    }
-    PagePtr p;
-};
+class OneLineTextRowsTest : public testing::PopoverFixture {};
 
 TEST_F(OneLineTextRowsTest, RowsOfferTheTextColourOnlyAndATextCommitUndoes) {
     for (const auto& c : kClasses) {
         SCOPED_TRACE(c.storedName);
-        auto e = c.make();
-        e->position = {200, 200};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
+        auto e = open(c.make());
         ASSERT_EQ(pop().rowViews.size(), 3u);
         auto field = row(0)->textField();
         ASSERT_TRUE(field);
@@ -240,7 +206,6 @@ TEST_F(OneLineTextRowsTest, RowsOfferTheTextColourOnlyAndATextCommitUndoes) {
         EXPECT_TRUE(pop().borderColorButton->hidden());
         EXPECT_EQ(pop().currentSelectedButton, 0);
 
-        vc().historyMgr->clearHistory();
         field->setText("One,Two");
         ElementRows::textFieldDidEndEditing(*e, *field);
         EXPECT_EQ(e->text, "One,Two");

@@ -16,14 +16,14 @@
 #include "model/ElementColorTable.h"
 #include "model/GroupedElement.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
 namespace {
+
+using testing::showsOverlay;
 
 using ui::Rect;
 
@@ -216,10 +216,6 @@ TEST(OrientedElemsTest, ScrollBarKeepsTheBaseMarkerRules) {
     EXPECT_TRUE(bar->canResizeWithMarker(ResizeMarker::Right));
 }
 
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
-}
-
 std::vector<TintedUIImageView*> eightLines(const ScrollBarElem& e) {
     return {e.scrollBarTopOuterLine.get(),    e.scrollBarRightOuterLine.get(),
             e.scrollBarBottomOuterLine.get(), e.scrollBarLeftOuterLine.get(),
@@ -331,50 +327,28 @@ struct ClassCase {
     ui::Size size;
     ui::Size button;
     const char* palettePicture;
-    bool copiesText, copiesOn, copiesRotated, copiesThickness;
 };
 
 const ClassCase kClasses[] = {
-    {"LineElem",
-     [] { return std::make_shared<LineElem>(); },
-     "Line",
-     {600, 3},
-     {80, 30},
-     "pal_obj_line.png",
-     false,
-     false,
-     true,
-     true},
+    {"LineElem", [] { return std::make_shared<LineElem>(); }, "Line", {600, 3}, {80, 30}, "pal_obj_line.png"},
     {"ScrollBarElem",
      [] { return std::make_shared<ScrollBarElem>(); },
      "Scroll Bar",
      {100, 26},
      {80, 45},
-     "pal_obj_scrollbar.png",
-     false,
-     false,
-     true,
-     false},
+     "pal_obj_scrollbar.png"},
     {"RadioButtonElem",
      [] { return std::make_shared<RadioButtonElem>(); },
      "Radio Button",
      {130, 26},
      {80, 30},
-     "pal_obj_radio.png",
-     true,
-     true,
-     false,
-     false},
+     "pal_obj_radio.png"},
     {"CheckBoxElem",
      [] { return std::make_shared<CheckBoxElem>(); },
      "Check Box",
      {130, 26},
      {80, 30},
-     "pal_obj_checkbox.png",
-     true,
-     true,
-     false,
-     false},
+     "pal_obj_checkbox.png"},
 };
 
 TEST(OrientedAndTwoStateElemsTest, DefaultsOfANewElement) {
@@ -397,75 +371,13 @@ TEST(OrientedAndTwoStateElemsTest, DefaultsOfANewElement) {
     EXPECT_EQ(CheckBoxElem().fontSize, 16);
 }
 
-using testing::giveEveryField;
-
-TEST(OrientedAndTwoStateElemsTest, CopiesTakeTheClassSetAndNoGroupNorViews) {
-    auto group = std::make_shared<GroupedElement>();
-    for (const auto& c : kClasses) {
-        SCOPED_TRACE(c.storedName);
-        auto e = c.make();
-        giveEveryField(*e);
-        e->group = group;
-        e->constructView();
-        auto copy = e->copyWithZone();
-        const auto fresh = c.make();
-        EXPECT_EQ(copy->className(), c.storedName);
-        EXPECT_EQ(copy->text, c.copiesText ? "Edited" : fresh->text);
-        EXPECT_EQ(copy->fontSize, c.copiesText ? 21 : fresh->fontSize);
-        EXPECT_EQ(copy->isOn, c.copiesOn ? false : fresh->isOn);
-        EXPECT_EQ(copy->isRotated, c.copiesRotated ? true : fresh->isRotated);
-        EXPECT_EQ(copy->thickness, c.copiesThickness ? 9 : fresh->thickness);
-        EXPECT_EQ(copy->activeTabIndex, fresh->activeTabIndex);
-        EXPECT_EQ(copy->name, "Renamed");
-        EXPECT_EQ(copy->position, e->position);
-        EXPECT_EQ(copy->size, e->size);
-        EXPECT_TRUE(copy->isLocked);
-        EXPECT_EQ(copy->textColor, 3);
-        EXPECT_EQ(copy->borderColor, 4);
-        EXPECT_EQ(copy->bgColor, 5);
-        EXPECT_EQ(copy->linkPage, 2);
-        EXPECT_FALSE(copy->group.lock());
-        EXPECT_TRUE(copy->elementView->subviews().empty());
-        EXPECT_EQ(copy->elementView->parentElement, copy.get());
-    }
-    // An unselected radio button copies unselected, and shows so once built.
+// An unselected radio button copies unselected, and shows so once built.
+TEST(TwoStateElemsTest, AnUnselectedRadioButtonCopiesUnselected) {
     auto radio = std::make_shared<RadioButtonElem>();
     radio->isOn = false;
     auto copy = std::static_pointer_cast<RadioButtonElem>(radio->copyWithZone());
     copy->constructView();
     EXPECT_EQ(copy->radioButtonButton()->image(), ui::Image::named("obj_radio_off.png"));
-}
-
-TEST(OrientedAndTwoStateElemsTest, StoredUnderTheClassNameAndReadBackWithBaseFieldsOnly) {
-    auto project = std::make_shared<Project>();
-    auto page = std::make_shared<Page>();
-    project->pages.push_back(page);
-    for (const auto& c : kClasses) {
-        auto e = c.make();
-        giveEveryField(*e);
-        e->constructView();
-        page->elements.push_back(e);
-    }
-    const auto bytes = ProjectArchive::archivedData(*project);
-    auto back = ProjectArchive::readProject(bytes);
-    ASSERT_TRUE(back);
-    const auto& elements = back->pages.at(0)->elements;
-    ASSERT_EQ(elements.size(), std::size(kClasses));
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto& e = *elements[i];
-        SCOPED_TRACE(kClasses[i].storedName);
-        EXPECT_EQ(typeid(e), typeid(*kClasses[i].make())) << "read as the real class";
-        EXPECT_EQ(e.text, "Edited");
-        EXPECT_EQ(e.size, (ui::Size{123, 45}));
-        EXPECT_EQ(e.thickness, 9);
-        EXPECT_TRUE(e.isRotated);
-        EXPECT_FALSE(e.isOn);
-        EXPECT_EQ(e.borderColor, 4);
-        EXPECT_EQ(e.name, "Renamed");
-        EXPECT_EQ(e.elementView->parentElement, elements[i].get());
-        EXPECT_TRUE(e.elementView->subviews().empty()) << "pieces come when the page is shown";
-    }
-    EXPECT_EQ(ProjectArchive::archivedData(*back), bytes);
 }
 
 TEST(OrientedAndTwoStateElemsTest, HooksOnAbsentPiecesDoNothing) {

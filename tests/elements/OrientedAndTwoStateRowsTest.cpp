@@ -24,75 +24,21 @@
 #include "platform/views/Slider.h"
 #include "platform/views/Switch.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 
 namespace wm::testing {
 namespace {
 
-class OrientedAndTwoStateRowsTest : public AppFixture {
+class OrientedAndTwoStateRowsTest : public PopoverFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("Rows", 2);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-
-    template <class E>
-    std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        e->position = {200, 200};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->resize();
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-        vc().historyMgr->clearHistory();
-        return e;
-    }
-
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
-    }
-    std::vector<float> rowHeights() {
-        std::vector<float> heights;
-        for (const auto& r : pop().rowViews) heights.push_back(r->frame().size.height);
-        return heights;
-    }
-    static std::string caption(const PropertyRow& r) {
-        for (const auto& v : r.subviews())
-            if (auto label = std::dynamic_pointer_cast<ui::Label>(v)) return label->text();
-        return "";
-    }
-    // What a tap on the row's switch does.
-    void flip(PropertyRow& r) {
-        auto s = r.switchControl();
-        ASSERT_TRUE(s);
-        s->setOn(!s->isOn());
-        s->sendActionsForControlEvents(ui::ControlEventValueChanged);
-    }
-    void slide(PropertyRow& r, float value) {
-        r.slider()->setValue(value);
-        r.slider()->sendActionsForControlEvents(ui::ControlEventValueChanged);
-    }
     void typeThickness(LineElem& line, const std::string& typed) {
         auto field = row(1)->textField();
         field->setText(typed);
         line.textFieldDidEndEditing(*field);
     }
-    std::size_t entries() const { return vc().historyMgr->actionHistory.size(); }
-    void undo() { vc().historyMgr->undoLastAction(); }
     bool fieldOpen(const ui::TextField& f) const {
         return f.enabled() && f.textColor() == ui::Color::black();
     }
-
-    PagePtr p;
 };
 
 TEST_F(OrientedAndTwoStateRowsTest, EachClassOffersItsRowsAndColourAreas) {

@@ -12,37 +12,20 @@
 #include "export/ExportAppearance.h"
 #include "model/GroupedElement.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/graphics/Image.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 
 namespace wm::testing {
 namespace {
 
-class PageLinkAreaTest : public AppFixture {
+class PageLinkAreaTest : public PopoverFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("Hotspots", 3);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
+    PageLinkAreaTest() : PopoverFixture(3) {}
     std::shared_ptr<PageLinkAreaElem> put(ui::Point at) {
-        auto e = std::make_shared<PageLinkAreaElem>();
-        e->position = at;
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        return e;
+        return PopoverFixture::put(std::make_shared<PageLinkAreaElem>(), at);
     }
-    PagePtr p;
 };
 
 TEST_F(PageLinkAreaTest, GreenWhileEditingClearWhenBuiltInPresentationAndAfterHide) {
@@ -82,10 +65,8 @@ TEST_F(PageLinkAreaTest, GreenWhileEditingClearWhenBuiltInPresentationAndAfterHi
 }
 
 TEST_F(PageLinkAreaTest, TheLinkRowAloneShowsZeroForNoLink) {
-    auto e = put({100, 100});
-    e->enterSelectedMode();
-    vc().showPropertiesPopover();
-    auto& pop = *vc().elementPropVC;
+    auto e = open(std::make_shared<PageLinkAreaElem>(), {100, 100});
+    auto& pop = this->pop();
     ASSERT_EQ(pop.rowViews.size(), 1u);
     auto row = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[0]);
     EXPECT_TRUE(pop.colorPanel->hidden());
@@ -97,31 +78,6 @@ TEST_F(PageLinkAreaTest, TheLinkRowAloneShowsZeroForNoLink) {
         EXPECT_EQ(row->valueLabel()->text(), shown);
     }
     EXPECT_EQ(e->linkPage, 2);
-}
-
-TEST_F(PageLinkAreaTest, CopiesAndStoredAreasKeepLinkAndSize) {
-    auto e = put({100, 100});
-    e->linkPage = 3;
-    e->size = {40, 60};
-    e->isLocked = true;
-    e->text = "unused";
-    auto copy = e->copyWithZone();
-    EXPECT_EQ(copy->className(), "PageLinkAreaElem");
-    EXPECT_EQ(copy->linkPage, 3);
-    EXPECT_EQ(copy->size, (ui::Size{40, 60}));
-    EXPECT_TRUE(copy->isLocked);
-    EXPECT_EQ(copy->text, PageLinkAreaElem().text);
-    EXPECT_FALSE(copy->pageLinkArea());
-
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    project.pages[0]->elements.push_back(copy);
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    ASSERT_TRUE(back);
-    auto read = std::dynamic_pointer_cast<PageLinkAreaElem>(back->pages.at(0)->elements.at(0));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->linkPage, 3);
-    EXPECT_EQ(read->size, (ui::Size{40, 60}));
 }
 
 TEST_F(PageLinkAreaTest, AnExportedPictureShowsNoTraceAndTheBoxComesBack) {

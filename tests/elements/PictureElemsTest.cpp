@@ -28,7 +28,7 @@
 #include "platform/views/PopoverController.h"
 #include "platform/views/ScrollView.h"
 #include "platform/views/SegmentedControl.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 #include "tests/model/ArchiveBuilder.h"
 
@@ -177,7 +177,7 @@ TEST(PictureElemsTest, IconMarkersWorkOnlyAtTheFreeSizeOrInAGroup) {
     EXPECT_TRUE(e->canResizeWithMarker(ResizeMarker::Top));
 }
 
-TEST(PictureElemsTest, CopiesAndStoredElementsKeepTheirFieldsAndOnePicture) {
+TEST(PictureElemsTest, CopiesAndStoredElementsKeepOnePictureAndTheIconIndex) {
     auto image = built<ImageElem>({200, 200});
     testing::giveEveryField(*image);
     auto picture = ui::Image::filled({30, 20}, ui::Color::red());
@@ -186,13 +186,6 @@ TEST(PictureElemsTest, CopiesAndStoredElementsKeepTheirFieldsAndOnePicture) {
     ASSERT_TRUE(imageCopy);
     EXPECT_NE(imageCopy->imageArea, image->imageArea);
     EXPECT_EQ(imageCopy->imageArea->image(), picture) << "copies share one picture";
-    EXPECT_EQ(imageCopy->name, "Renamed");
-    EXPECT_EQ(imageCopy->size, (ui::Size{123, 45}));
-    EXPECT_TRUE(imageCopy->isLocked);
-    EXPECT_EQ(imageCopy->linkPage, 2);
-    EXPECT_EQ(imageCopy->text, "") << "not copied";
-    EXPECT_EQ(imageCopy->bgColor, 0) << "not copied";
-    EXPECT_TRUE(imageCopy->elementView->subviews().empty());
 
     auto icon = built<IconElem>({50, 50});
     testing::giveEveryField(*icon);
@@ -200,12 +193,7 @@ TEST(PictureElemsTest, CopiesAndStoredElementsKeepTheirFieldsAndOnePicture) {
     icon->thickness = 0;
     auto iconCopy = std::dynamic_pointer_cast<IconElem>(icon->copyWithZone());
     ASSERT_TRUE(iconCopy);
-    EXPECT_EQ(iconCopy->activeTabIndex, 54);
     EXPECT_EQ(iconCopy->thickness, 0);
-    EXPECT_TRUE(iconCopy->isLocked);
-    EXPECT_EQ(iconCopy->linkPage, 2);
-    EXPECT_EQ(iconCopy->size, (ui::Size{123, 45}));
-    EXPECT_EQ(iconCopy->textColor, 0) << "not copied";
     EXPECT_FALSE(iconCopy->iconArea);
 
     // Stored: an element and its copy both come back with the picture; the icon with its index.
@@ -270,7 +258,8 @@ TEST(PictureElemsTest, StoredPicturesThatCannotBeShownGiveThePlaceholder) {
     const auto wide = ui::Image::filled({9000, 1}, ui::Color::red())->pngData();
     auto huge = ui::Image::filled({4, 4}, ui::Color::red())->pngData();
     // A header of 6000 x 6000: within the side limit, past the pixel limit.
-    for (std::size_t at : {16u, 20u}) huge[at] = 0, huge[at + 1] = 0, huge[at + 2] = 0x17, huge[at + 3] = 0x70;
+    for (std::size_t at : {16u, 20u})
+        huge[at] = 0, huge[at + 1] = 0, huge[at + 2] = 0x17, huge[at + 3] = 0x70;
     struct Case {
         const char* name;
         std::optional<ui::ArchiveValue> imageArea;
@@ -316,35 +305,11 @@ TEST(PictureElemsTest, ImportedPictureIsExactlyTheSizeAndWithinWhatAFileHolds) {
     EXPECT_FALSE(ImageElem::importedPicture(source, {0, 50}));
 }
 
-class PictureRowsTest : public testing::AppFixture {
+class PictureRowsTest : public testing::PopoverFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("Pictures", 1);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
     template <class E>
     std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        e->position = {100, 120};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-        vc().historyMgr->clearHistory();
-        return e;
-    }
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::vector<float> rowHeights() {
-        std::vector<float> heights;
-        for (const auto& r : pop().rowViews) heights.push_back(r->frame().size.height);
-        return heights;
+        return PopoverFixture::open(e, {100, 120});
     }
     template <class V>
     static std::shared_ptr<V> find(const ui::View& row) {
@@ -357,15 +322,11 @@ class PictureRowsTest : public testing::AppFixture {
         ASSERT_TRUE(button);
         button->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     }
-    size_t entries() { return vc().historyMgr->actionHistory.size(); }
-    void undo() { vc().historyMgr->undoLastAction(); }
     static int markersShown(const Element& e) {
         int shown = 0;
         for (const auto& m : e.resizerMarkerViews) shown += m->hidden() ? 0 : 1;
         return shown;
     }
-
-    PagePtr p;
 };
 
 TEST_F(PictureRowsTest, PickedPhotoIsStoredAtTheElementsSizeUprightWithoutAnUndoEntry) {

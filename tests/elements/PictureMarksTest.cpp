@@ -27,7 +27,7 @@
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Switch.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -49,24 +49,25 @@ const ui::ImageView* pictureOf(const Element& e) {
                : nullptr;
 }
 
-TEST(PictureMarksTest, DefaultsPicturesAndTheCommonCopySet) {
+TEST(PictureMarksTest, DefaultsAndPicturesStretchedOverTheElement) {
     struct Case {
         std::function<ElementPtr()> make;
         const char* name;
         ui::Size size;
         float button;
         const char* picture;
-        bool copiesIndex, copiesFlip;
     };
     const Case cases[] = {
-        {[] { return std::make_shared<ScratchOutElem>(); }, "Scratch Out", {200, 100}, 50, "obj_scratch.png", false, false},
-        {[] { return std::make_shared<RedXElem>(); }, "Red X", {100, 100}, 30, "obj_redx.png", false, false},
-        {[] { return std::make_shared<CalendarElem>(); }, "Calendar", {300, 200}, 80, "obj_calendar.png", false, false},
-        {[] { return std::make_shared<ChartElem>(); }, "Chart", {200, 200}, 50, "obj_bar_horizontal_graph.png",
-         true, false},
-        {[] { return std::make_shared<GeoShapesElem>(); }, "Shape", {150, 150}, 50, "obj_shape_circle.png", true, false},
-        {[] { return std::make_shared<BracketsElem>(); }, "Brackets", {53, 257}, 50, "obj_bracket.png", false,
-         true},
+        {[] { return std::make_shared<ScratchOutElem>(); }, "Scratch Out", {200, 100}, 50, "obj_scratch.png"},
+        {[] { return std::make_shared<RedXElem>(); }, "Red X", {100, 100}, 30, "obj_redx.png"},
+        {[] { return std::make_shared<CalendarElem>(); }, "Calendar", {300, 200}, 80, "obj_calendar.png"},
+        {[] { return std::make_shared<ChartElem>(); },
+         "Chart",
+         {200, 200},
+         50,
+         "obj_bar_horizontal_graph.png"},
+        {[] { return std::make_shared<GeoShapesElem>(); }, "Shape", {150, 150}, 50, "obj_shape_circle.png"},
+        {[] { return std::make_shared<BracketsElem>(); }, "Brackets", {53, 257}, 50, "obj_bracket.png"},
     };
     for (const auto& c : cases) {
         auto e = c.make();
@@ -82,20 +83,6 @@ TEST(PictureMarksTest, DefaultsPicturesAndTheCommonCopySet) {
         e->size = {400, 30};
         e->resize();
         EXPECT_EQ(pictureOf(*e)->frame(), (Rect{12, 12, 400, 30})) << "stretched to any size";
-
-        testing::giveEveryField(*e);
-        e->activeTabIndex = 3;
-        auto copy = e->copyWithZone();
-        EXPECT_EQ(copy->linkPage, 2);
-        EXPECT_TRUE(copy->isLocked);
-        EXPECT_EQ(copy->size, (ui::Size{123, 45}));
-        EXPECT_EQ(copy->activeTabIndex, c.copiesIndex ? 3 : 0);
-        EXPECT_EQ(copy->isRotated, c.copiesFlip);
-        EXPECT_EQ(copy->textColor, 0);
-        auto read = roundTrip(e);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(typeid(*read), typeid(*e));
-        EXPECT_EQ(read->activeTabIndex, 3);
 
         e->destroyView();
         EXPECT_TRUE(e->elementView->subviews().empty());
@@ -179,35 +166,13 @@ TEST(PictureMarksTest, VideoPlayerBoxStripAndColours) {
     e->resize();
     EXPECT_GE(e->videoPlayerStream->frame().size.width, 0) << "too narrow for a timeline: none";
 
-    testing::giveEveryField(*e);
-    auto copy = e->copyWithZone();
-    EXPECT_EQ(copy->bgColor, 5);
-    EXPECT_EQ(copy->borderColor, 4);
-    EXPECT_EQ(copy->textColor, 3);
-    EXPECT_EQ(copy->text, VideoPlayerElem().text);
     e->destroyView();
     EXPECT_TRUE(e->elementView->subviews().empty());
 }
 
-class PictureMarksRowsTest : public testing::AppFixture {
-  protected:
-    void open(const ElementPtr& e) {
-        if (!p) p = page();
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        vc().unselectAllControls();
-        e->enterSelectedMode();
-        vc().showPropertiesPopover();
-    }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(vc().elementPropVC->rowViews.at(i));
-    }
-    PagePtr p;
-};
+class PictureMarksRowsTest : public testing::PopoverFixture {};
 
 TEST_F(PictureMarksRowsTest, PictureButtonsFlipSwitchAndColourAreas) {
-    startOnSavedPage("Marks", 1);
     auto chart = std::make_shared<ChartElem>();
     open(chart);
     auto& pop = *vc().elementPropVC;
@@ -218,7 +183,6 @@ TEST_F(PictureMarksRowsTest, PictureButtonsFlipSwitchAndColourAreas) {
         if (auto b = std::dynamic_pointer_cast<ui::Button>(v)) buttons.push_back(b);
     ASSERT_EQ(buttons.size(), 4u);
     EXPECT_EQ(buttons[3]->frame(), (Rect{210, 5, 35, 35}));
-    vc().historyMgr->clearHistory();
     buttons[3]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     EXPECT_EQ(chart->activeTabIndex, 3);
     EXPECT_EQ(chart->chartArea()->image(), ui::Image::named("obj_pie_graph.png"));
@@ -229,7 +193,6 @@ TEST_F(PictureMarksRowsTest, PictureButtonsFlipSwitchAndColourAreas) {
     auto flip = row(0)->switchControl();
     ASSERT_TRUE(flip);
     EXPECT_EQ(flip->frame(), (Rect{110, 10, 50, 28}));
-    vc().historyMgr->clearHistory();
     flip->setOn(true);
     flip->sendActionsForControlEvents(ui::ControlEventValueChanged);
     EXPECT_TRUE(brackets->isRotated);

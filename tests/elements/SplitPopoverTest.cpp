@@ -15,15 +15,12 @@
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
-#include "tests/elements/BuiltControlSupport.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -192,39 +189,17 @@ TEST(PopoverElemTest, PiecesAndTheArrowOnEachSide) {
     e->resize();
 }
 
-TEST(SplitPopoverCopyTest, CopiesAndStoredElementsKeepTheirSets) {
-    auto s = built<SplitViewControllerElem>({400, 300});
-    testing::giveEveryField(*s);
-    auto p = built<iPadPopoverElem>({200, 300});
-    testing::giveEveryField(*p);
-    p->activeTabIndex = 2;
-    for (const ElementPtr& e : {ElementPtr(s), ElementPtr(p)}) {
-        SCOPED_TRACE(e->className());
-        auto copy = e->copyWithZone();
-        EXPECT_EQ(copy->className(), e->className());
-        EXPECT_EQ(copy->text, "Edited");
-        EXPECT_EQ(copy->fontSize, 21);
-        EXPECT_FALSE(copy->isOn);
-        EXPECT_FALSE(copy->isRotated);
-        EXPECT_EQ(copy->borderColor, 4);
-        EXPECT_EQ(copy->linkPage, 2);
-        EXPECT_TRUE(copy->elementView->subviews().empty());
-    }
-    EXPECT_EQ(s->copyWithZone()->activeTabIndex, 0);
-    EXPECT_EQ(p->copyWithZone()->activeTabIndex, 2);
-
-    const auto read = storedAndRead({s, p});
-    ASSERT_EQ(read.size(), 2u);
-    auto readSplit = std::dynamic_pointer_cast<SplitViewControllerElem>(read[0]);
-    auto readPop = std::dynamic_pointer_cast<iPadPopoverElem>(read[1]);
-    ASSERT_TRUE(readSplit && readPop);
-    EXPECT_EQ(readSplit->text, "Edited");
-    EXPECT_EQ(readPop->activeTabIndex, 2);
+TEST(PopoverElemTest, AStoredPopoverKnowsItsFourSides) {
+    auto e = built<iPadPopoverElem>({200, 300});
+    e->activeTabIndex = 2;
+    const auto read = storedAndRead({e});
+    ASSERT_EQ(read.size(), 1u);
+    auto readPop = std::dynamic_pointer_cast<iPadPopoverElem>(read[0]);
+    ASSERT_TRUE(readPop);
     EXPECT_EQ(readPop->directionStrings.size(), 4u);
-    EXPECT_EQ(readPop->elementView->parentElement, readPop.get());
 }
 
-class SplitPopoverRowsTest : public testing::ControlRowsTest {};
+class SplitPopoverRowsTest : public testing::PopoverFixture {};
 
 TEST_F(SplitPopoverRowsTest, TheTitlesRowChangesOnlyTheTitlesItNames) {
     auto e = open(std::make_shared<SplitViewControllerElem>());

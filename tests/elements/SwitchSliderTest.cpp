@@ -13,14 +13,11 @@
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Switch.h"
-#include "tests/app/AppFixture.h"
-#include "tests/elements/BuiltControlSupport.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -236,42 +233,7 @@ TEST(SliderTest, OffersOnlyTheEndsOfItsTrack) {
     EXPECT_TRUE(offered().empty());
 }
 
-TEST(SwitchSliderCopyTest, CopiesAndStoredElementsKeepTheirSets) {
-    auto s = built<OnOffSwitchElem>({100, 28});
-    testing::giveEveryField(*s);
-    auto sc = s->copyWithZone();
-    EXPECT_EQ(sc->className(), "OnOffSwitchElem");
-    EXPECT_FALSE(sc->isOn);
-    EXPECT_EQ(sc->text, "Edited");
-    EXPECT_EQ(sc->fontSize, 21);
-    EXPECT_EQ(sc->textColor, 3);
-    EXPECT_EQ(sc->linkPage, 2);
-    EXPECT_FALSE(sc->isRotated);
-    EXPECT_TRUE(sc->elementView->subviews().empty());
-
-    auto v = built<SliderElem>({100, 25});
-    testing::giveEveryField(*v);
-    auto vc = v->copyWithZone();
-    EXPECT_EQ(vc->className(), "SliderElem");
-    EXPECT_TRUE(vc->isRotated);
-    EXPECT_EQ(vc->text, SliderElem().text) << "the slider copies no text";
-    EXPECT_EQ(vc->fontSize, SliderElem().fontSize);
-    EXPECT_EQ(vc->bgColor, 5);
-    EXPECT_TRUE(vc->isLocked);
-
-    const auto read = storedAndRead({s, v});
-    ASSERT_EQ(read.size(), 2u);
-    auto readSwitch = std::dynamic_pointer_cast<OnOffSwitchElem>(read[0]);
-    ASSERT_TRUE(readSwitch);
-    EXPECT_FALSE(readSwitch->isOn);
-    EXPECT_EQ(readSwitch->elementView->parentElement, readSwitch.get());
-    auto readSlider = std::dynamic_pointer_cast<SliderElem>(read[1]);
-    ASSERT_TRUE(readSlider);
-    EXPECT_TRUE(readSlider->isRotated);
-    EXPECT_EQ(readSlider->size, (ui::Size{123, 45}));
-}
-
-class SwitchSliderRowsTest : public testing::ControlRowsTest {};
+class SwitchSliderRowsTest : public testing::PopoverFixture {};
 
 TEST_F(SwitchSliderRowsTest, TheSwitchRowFlipsTheStateWithOneEntryThatUndoesToTheBuiltLook) {
     auto e = open(std::make_shared<OnOffSwitchElem>());

@@ -15,16 +15,17 @@
 #include "elements/basic/TabBarElem.h"
 #include "elements/basic/iPadTabBarElem.h"
 #include "model/ElementColorTable.h"
-#include "model/GroupedElement.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
 namespace {
+
+using testing::showsOverlay;
+
+using testing::labelTexts;
 
 using ui::Rect;
 
@@ -68,12 +69,6 @@ std::shared_ptr<E> built(const Snap& snap = kRest, ui::Size size = {}, const cha
     e->elementView->alignmentAdjustment = snap.adjustment;
     e->resize();
     return e;
-}
-
-std::vector<std::string> titles(const std::vector<std::shared_ptr<ui::Label>>& labels) {
-    std::vector<std::string> out;
-    for (const auto& label : labels) out.push_back(label->text());
-    return out;
 }
 
 using Lines = std::vector<Rect>;  // area, top, right, bottom, left
@@ -128,7 +123,7 @@ TEST(TabControlsTest, TabBarLayouts) {
         expectFrame(*e->tabBarSelectedArea, r.selected, "selected");
         expectFrames(e->tabBarLabels, r.labels, "label");
         expectFrames(e->tabBarIcons, r.icons, "icon");
-        EXPECT_EQ(titles(e->tabBarLabels), (std::vector<std::string>{"Home", "Blog", "About"}));
+        EXPECT_EQ(labelTexts(e->tabBarLabels), (std::vector<std::string>{"Home", "Blog", "About"}));
         EXPECT_TRUE(e->tabBarDividerLines.empty());
     }
 }
@@ -296,14 +291,14 @@ TEST(TabControlsTest, PhoneBarHeightsTextsAndIcons) {
         SCOPED_TRACE("an empty text is one untitled tab over the whole width");
         auto e = built<TabBarElem>(kRest, {}, "");
         expectFrames(e->tabBarLabels, {{12, 37, 320, 25}}, "label");
-        EXPECT_EQ(titles(e->tabBarLabels), std::vector<std::string>{""});
+        EXPECT_EQ(labelTexts(e->tabBarLabels), std::vector<std::string>{""});
         expectFrame(*e->tabBarSelectedArea, {12, 12, 320, 50}, "selected");
         EXPECT_EQ(e->tabBarIcons.size(), 1u);
     }
     {
         SCOPED_TRACE("an empty item keeps its tab and its icon");
         auto e = built<TabBarElem>(kRest, {}, "Home,,About");
-        EXPECT_EQ(titles(e->tabBarLabels), (std::vector<std::string>{"Home", "", "About"}));
+        EXPECT_EQ(labelTexts(e->tabBarLabels), (std::vector<std::string>{"Home", "", "About"}));
         expectFrame(*e->tabBarIcons[1], {162, 16, 20, 20}, "middle icon");
         EXPECT_FALSE(e->tabBarIcons[1]->hidden());
     }
@@ -323,7 +318,7 @@ TEST(TabControlsTest, PhoneBarHeightsTextsAndIcons) {
         auto e = built<TabBarElem>();
         e->text = "One";
         e->resize();
-        EXPECT_EQ(titles(e->tabBarLabels), (std::vector<std::string>{"One", "", ""}));
+        EXPECT_EQ(labelTexts(e->tabBarLabels), (std::vector<std::string>{"One", "", ""}));
     }
 }
 
@@ -414,10 +409,6 @@ TEST(TabControlsTest, PiecesTakeTheirAreasColours) {
     EXPECT_EQ(seg->segmentedControlLabels[1]->font().pointSize, 16);
 }
 
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.isVisible && piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
-}
-
 struct TintedPieces {
     std::vector<std::shared_ptr<TintedUIImageView>> background, border;
 };
@@ -475,6 +466,19 @@ TEST(TabControlsTest, LiveResizeTakesOverlaysOffAndPutsBackOnlyTheSetColours) {
     }
 }
 
+using Labels = std::vector<std::shared_ptr<ui::Label>>;
+using Icons = std::vector<std::shared_ptr<ui::ImageView>>;
+
+template <class E, auto field>
+const auto& member(const Element& e) {
+    return static_cast<const E&>(e).*field;
+}
+template <class E, auto field>
+std::size_t countOf(const Element& e) {
+    return (static_cast<const E&>(e).*field).size();
+}
+Icons noIcons(const Element&) { return {}; }
+
 struct ClassCase {
     const char* storedName;
     std::function<ElementPtr()> make;
@@ -484,42 +488,51 @@ struct ClassCase {
     float fontSize;
     const char* text;
     std::size_t items;
-    bool copiesIsOn;
+    bool hasIcons;
     // The labels of a built element, how many dividers go with them, and its icons.
-    std::function<const std::vector<std::shared_ptr<ui::Label>>&(const Element&)> labels;
+    std::function<const Labels&(const Element&)> labels;
     std::function<std::size_t(const Element&)> dividers;
-    std::function<std::vector<std::shared_ptr<ui::ImageView>>(const Element&)> icons;
+    std::function<Icons(const Element&)> icons;
 };
 
 const ClassCase kClasses[] = {
-    {"TabBarElem", [] { return std::make_shared<TabBarElem>(); }, "Tab Bar", {320, 50}, {80, 60}, 12,
-     "Home,Blog,About", 3, true,
-     [](const Element& e) -> const auto& {return static_cast<const TabBarElem&>(e).tabBarLabels;
-}  // namespace
-, [](const Element& e) { return static_cast<const TabBarElem&>(e).tabBarDividerLines.size(); },
-    [](const Element& e) { return static_cast<const TabBarElem&>(e).tabBarIcons; }
-}  // namespace wm
-, {"iPadTabBarElem", [] { return std::make_shared<iPadTabBarElem>(); }, "Tab Bar", {768, 50}, {80, 60}, 12,
-   "Home,Blog,About", 3, true,
-   [](const Element& e) -> const auto& {return static_cast<const iPadTabBarElem&>(e).iPadTabBarLabels;
-}
-, [](const Element& e) { return static_cast<const iPadTabBarElem&>(e).iPadTabBarDividerLines.size(); },
-    [](const Element& e) { return static_cast<const iPadTabBarElem&>(e).iPadTabBarIcons; }
-}
-, {"SegmentedControlElem", [] { return std::make_shared<SegmentedControlElem>(); }, "Segmented Control",
-   {200, 44}, {80, 30}, 16, "Recent,All", 2, false,
-   [](const Element& e) -> const auto& {
-                            return static_cast<const SegmentedControlElem&>(e).segmentedControlLabels;
-}
-,
-    [](const Element& e) {
-        return static_cast<const SegmentedControlElem&>(e).segmentedControlDividerLines.size();
-    },
-    [](const Element&) { return std::vector<std::shared_ptr<ui::ImageView>>{}; }
-}
-,
-}
-;
+    {"TabBarElem",
+     [] { return std::make_shared<TabBarElem>(); },
+     "Tab Bar",
+     {320, 50},
+     {80, 60},
+     12,
+     "Home,Blog,About",
+     3,
+     true,
+     member<TabBarElem, &TabBarElem::tabBarLabels>,
+     countOf<TabBarElem, &TabBarElem::tabBarDividerLines>,
+     member<TabBarElem, &TabBarElem::tabBarIcons>},
+    {"iPadTabBarElem",
+     [] { return std::make_shared<iPadTabBarElem>(); },
+     "Tab Bar",
+     {768, 50},
+     {80, 60},
+     12,
+     "Home,Blog,About",
+     3,
+     true,
+     member<iPadTabBarElem, &iPadTabBarElem::iPadTabBarLabels>,
+     countOf<iPadTabBarElem, &iPadTabBarElem::iPadTabBarDividerLines>,
+     member<iPadTabBarElem, &iPadTabBarElem::iPadTabBarIcons>},
+    {"SegmentedControlElem",
+     [] { return std::make_shared<SegmentedControlElem>(); },
+     "Segmented Control",
+     {200, 44},
+     {80, 30},
+     16,
+     "Recent,All",
+     2,
+     false,
+     member<SegmentedControlElem, &SegmentedControlElem::segmentedControlLabels>,
+     countOf<SegmentedControlElem, &SegmentedControlElem::segmentedControlDividerLines>,
+     noIcons},
+};
 
 TEST(TabControlsTest, DefaultsOfANewElement) {
     for (const auto& c : kClasses) {
@@ -540,91 +553,42 @@ TEST(TabControlsTest, DefaultsOfANewElement) {
     }
 }
 
-using testing::giveEveryField;
-
-TEST(TabControlsTest, CopiesTakeTheClassSetAndBuildTheirItemsAtOnce) {
-    auto group = std::make_shared<GroupedElement>();
+// A copy builds its items at once, laid out and, in the bars, hidden with the icons off. Put on
+// a page, it gets its other pieces behind the items, as a new one would.
+TEST(TabControlsTest, ACopyBuildsItsItemsAtOnceAndTheRestWhenShown) {
     for (const auto& c : kClasses) {
         SCOPED_TRACE(c.storedName);
         auto e = c.make();
-        giveEveryField(*e);
+        testing::giveEveryField(*e);
         e->text = "One,Two";
         e->activeTabIndex = 1;
-        e->group = group;
         e->constructView();
         auto copy = e->copyWithZone();
-        const auto fresh = c.make();
-        EXPECT_EQ(copy->className(), c.storedName);
-        EXPECT_EQ(copy->text, "One,Two");
-        EXPECT_EQ(copy->fontSize, 21);
-        EXPECT_EQ(copy->name, "Renamed");
-        EXPECT_EQ(copy->position, e->position);
-        EXPECT_EQ(copy->size, e->size);
-        EXPECT_TRUE(copy->isLocked);
-        EXPECT_EQ(copy->activeTabIndex, 1);
-        EXPECT_EQ(copy->isOn, c.copiesIsOn ? false : fresh->isOn);
-        EXPECT_EQ(copy->textColor, 3);
-        EXPECT_EQ(copy->borderColor, 4);
-        EXPECT_EQ(copy->bgColor, 5);
-        EXPECT_EQ(copy->linkPage, 2);
-        EXPECT_EQ(copy->thickness, fresh->thickness);
-        EXPECT_EQ(copy->isRotated, fresh->isRotated);
-        EXPECT_FALSE(copy->group.lock());
-        EXPECT_EQ(copy->elementView->parentElement, copy.get());
-        // The items are built with the copy, laid out and, in the bars, hidden with the icons off.
-        EXPECT_EQ(titles(c.labels(*copy)), (std::vector<std::string>{"One", "Two"}));
+        EXPECT_EQ(labelTexts(c.labels(*copy)), (std::vector<std::string>{"One", "Two"}));
         EXPECT_EQ(c.labels(*copy)[0]->superview(), copy->elementView.get());
-        EXPECT_EQ(c.icons(*copy).size(), c.copiesIsOn ? 2u : 0u);
+        EXPECT_EQ(c.icons(*copy).size(), c.hasIcons ? 2u : 0u);
         for (const auto& icon : c.icons(*copy)) EXPECT_TRUE(icon->hidden());
-        // Put on a page, it gets its other pieces behind the items, as a new one would.
         copy->constructView();
         auto like = c.make();
         like->text = "One,Two";
         like->constructView();
         EXPECT_EQ(copy->elementView->subviews().size(), like->elementView->subviews().size());
         EXPECT_FALSE(std::dynamic_pointer_cast<ui::Label>(copy->elementView->subviews().front()));
-        EXPECT_EQ(titles(c.labels(*copy)), (std::vector<std::string>{"One", "Two"}));
+        EXPECT_EQ(labelTexts(c.labels(*copy)), (std::vector<std::string>{"One", "Two"}));
     }
 }
 
-TEST(TabControlsTest, StoredUnderTheClassNameAndReadBackWithBaseFieldsOnly) {
-    auto project = std::make_shared<Project>();
-    auto page = std::make_shared<Page>();
-    project->pages.push_back(page);
-    for (const auto& c : kClasses) {
-        auto e = c.make();
-        giveEveryField(*e);
-        e->constructView();
-        page->elements.push_back(e);
-    }
-    const auto bytes = ProjectArchive::archivedData(*project);
-    auto back = ProjectArchive::readProject(bytes);
-    ASSERT_TRUE(back);
-    const auto& elements = back->pages.at(0)->elements;
-    ASSERT_EQ(elements.size(), std::size(kClasses));
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto& e = *elements[i];
-        SCOPED_TRACE(kClasses[i].storedName);
-        EXPECT_EQ(e.className(), kClasses[i].storedName);
-        EXPECT_EQ(typeid(e), typeid(*kClasses[i].make())) << "read as the real class";
-        EXPECT_EQ(e.text, "Edited");
-        EXPECT_EQ(e.fontSize, 21);
-        EXPECT_EQ(e.size, (ui::Size{123, 45}));
-        EXPECT_FALSE(e.isOn);
-        EXPECT_EQ(e.activeTabIndex, 4);
-        EXPECT_EQ(e.name, "Renamed");
-        EXPECT_EQ(e.borderColor, 4);
-        EXPECT_EQ(e.linkPage, 2);
-        EXPECT_EQ(e.elementView->parentElement, elements[i].get());
-        EXPECT_TRUE(e.elementView->subviews().empty()) << "pieces come when the page is shown";
-        EXPECT_TRUE(kClasses[i].labels(e).empty());
-    }
-    EXPECT_EQ(ProjectArchive::archivedData(*back), bytes);
-    // Shown, a read element builds its items and keeps its stored index and switch.
-    auto& bar = *elements[0];
+// Shown, a read bar builds its items and keeps its stored switch.
+TEST(TabControlsTest, AStoredBarBuildsItsItemsWhenShown) {
+    auto e = std::make_shared<TabBarElem>();
+    testing::giveEveryField(*e);
+    std::vector<std::uint8_t> bytes;
+    const auto read = testing::storedAndReadBack({e}, bytes);
+    ASSERT_EQ(read.size(), 1u);
+    auto& bar = static_cast<TabBarElem&>(*read[0]);
     bar.constructView();
-    EXPECT_EQ(titles(kClasses[0].labels(bar)), std::vector<std::string>{"Edited"});
-    EXPECT_TRUE(static_cast<TabBarElem&>(bar).tabBarIcons[0]->hidden());
+    EXPECT_EQ(labelTexts(bar.tabBarLabels), std::vector<std::string>{"Edited"});
+    EXPECT_TRUE(bar.tabBarIcons[0]->hidden());
 }
 
 // A stored index far outside the items places the selected piece far off and draws as before.

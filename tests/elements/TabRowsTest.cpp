@@ -23,72 +23,22 @@
 #include "platform/views/Slider.h"
 #include "platform/views/Switch.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
+#include "tests/elements/ElementTestSupport.h"
 
 namespace wm::testing {
 namespace {
 
-std::vector<std::string> titles(const std::vector<std::shared_ptr<ui::Label>>& labels) {
-    std::vector<std::string> out;
-    for (const auto& label : labels) out.push_back(label->text());
-    return out;
-}
-
-class TabRowsTest : public AppFixture {
+class TabRowsTest : public PopoverFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        startOnSavedPage("TabRows", 2);
-        p = page();
-        ASSERT_TRUE(p && p->pageView);
-    }
-    void TearDown() override {
-        p.reset();
-        AppFixture::TearDown();
-    }
-
     template <class E>
     std::shared_ptr<E> open(std::shared_ptr<E> e) {
-        e->position = {100, 200};
-        e->mainViewController = &vc();
-        e->page = p;
-        p->addElementToPage(e, false);
-        e->resize();
-        reopen(*e);
-        return e;
-    }
-    void reopen(Element& e) {
-        vc().unselectAllControls();
-        e.enterSelectedMode();
-        vc().showPropertiesPopover();
-    }
-
-    ElementPropertiesViewController& pop() { return *vc().elementPropVC; }
-    std::shared_ptr<PropertyRow> row(size_t i) {
-        return std::dynamic_pointer_cast<PropertyRow>(pop().rowViews.at(i));
-    }
-    std::vector<float> rowHeights() {
-        std::vector<float> heights;
-        for (const auto& r : pop().rowViews) heights.push_back(r->frame().size.height);
-        return heights;
-    }
-    static std::string caption(const PropertyRow& r) {
-        for (const auto& v : r.subviews())
-            if (auto label = std::dynamic_pointer_cast<ui::Label>(v)) return label->text();
-        return "";
-    }
-    static void slide(PropertyRow& r, float value) {
-        r.slider()->setValue(value);
-        r.slider()->sendActionsForControlEvents(ui::ControlEventValueChanged);
+        return PopoverFixture::open(e, {100, 200});
     }
     void commit(ui::TextField& field, Element& e, const std::string& typed) {
         field.setText(typed);
         ElementRows::textFieldDidEndEditing(e, field);
     }
-    std::size_t entries() const { return vc().historyMgr->actionHistory.size(); }
-    void undo() { vc().historyMgr->undoLastAction(); }
-
-    PagePtr p;
 };
 
 TEST_F(TabRowsTest, EachClassOffersItsColumnAndAllColourAreas) {
@@ -191,7 +141,7 @@ TEST_F(TabRowsTest, AnIndexPastTheItemsIsKeptUntilTheRowsAreBuiltAgain) {
     // Not clamped: the selected tab stands past the second one.
     EXPECT_EQ(bar->activeTabIndex, 2);
     EXPECT_EQ(bar->tabBarSelectedArea->frame(), (ui::Rect{332, 12, 160, 50}));
-    reopen(*bar);
+    show(*bar);
     EXPECT_EQ(bar->activeTabIndex, 0);
     EXPECT_EQ(row(2)->valueLabel()->text(), "Recent");
     EXPECT_EQ(row(2)->slider()->value(), 0);
@@ -201,7 +151,7 @@ TEST_F(TabRowsTest, AnIndexPastTheItemsIsKeptUntilTheRowsAreBuiltAgain) {
     // A negative index (from a file) counts as past the end.
     auto seg = open(std::make_shared<SegmentedControlElem>());
     seg->activeTabIndex = -1;
-    reopen(*seg);
+    show(*seg);
     EXPECT_EQ(seg->activeTabIndex, 0);
     EXPECT_EQ(row(2)->valueLabel()->text(), "Recent");
 }
@@ -248,7 +198,7 @@ TEST_F(TabRowsTest, TextEditsRebuildTheItemsAndTheSecondUndoRestoresThem) {
         std::vector<std::size_t> before, after;
     } cases[] = {
         {bar,
-         [&] { return titles(bar->tabBarLabels); },
+         [&] { return labelTexts(bar->tabBarLabels); },
          [&] {
              return std::vector<std::size_t>{bar->tabBarLabels.size(), bar->tabBarDividerLines.size(),
                                              bar->tabBarIcons.size()};
@@ -256,7 +206,7 @@ TEST_F(TabRowsTest, TextEditsRebuildTheItemsAndTheSecondUndoRestoresThem) {
          {3, 0, 3},
          {4, 0, 4}},
         {tablet,
-         [&] { return titles(tablet->iPadTabBarLabels); },
+         [&] { return labelTexts(tablet->iPadTabBarLabels); },
          [&] {
              return std::vector<std::size_t>{tablet->iPadTabBarLabels.size(),
                                              tablet->iPadTabBarDividerLines.size(),
@@ -265,7 +215,7 @@ TEST_F(TabRowsTest, TextEditsRebuildTheItemsAndTheSecondUndoRestoresThem) {
          {3, 4, 3},
          {4, 5, 4}},
         {seg,
-         [&] { return titles(seg->segmentedControlLabels); },
+         [&] { return labelTexts(seg->segmentedControlLabels); },
          [&] {
              return std::vector<std::size_t>{seg->segmentedControlLabels.size(),
                                              seg->segmentedControlDividerLines.size(), 0};
@@ -276,7 +226,7 @@ TEST_F(TabRowsTest, TextEditsRebuildTheItemsAndTheSecondUndoRestoresThem) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.e->className());
         const std::vector<std::string> old = c.shown();
-        reopen(*c.e);
+        show(*c.e);
         vc().historyMgr->clearHistory();
         commit(*row(0)->textField(), *c.e, "A,B,C,D");
         EXPECT_EQ(c.shown(), (std::vector<std::string>{"A", "B", "C", "D"}));

@@ -18,29 +18,21 @@
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
-#include "tests/elements/ElementRowsFixture.h"
+#include "tests/app/PopoverFixture.h"
+#include "tests/elements/ElementTestSupport.h"
 
 namespace wm::testing {
 namespace {
 
-class TableViewPickerRowsTest : public ElementRowsFixture {
+class TableViewPickerRowsTest : public PopoverFixture {
   protected:
     template <class E>
     std::shared_ptr<E> opened() {
-        auto e = open(std::make_shared<E>());
-        vc().historyMgr->clearHistory();
-        return e;
+        return open(std::make_shared<E>());
     }
-    size_t entries() { return vc().historyMgr->actionHistory.size(); }
     // Subview 0 is the row's picture, 1 its caption.
     std::shared_ptr<ui::Label> captionOf(size_t i) {
         return std::dynamic_pointer_cast<ui::Label>(row(i)->subviews().at(1));
-    }
-    // Focus, new text, Return: the field's end of editing commits.
-    static void commit(ui::TextField& field, const std::string& typed) {
-        ASSERT_TRUE(field.becomeFirstResponder());
-        field.setText(typed);
-        field.delegate.lock()->textFieldShouldReturn(field);
     }
     void expectColourAreas(bool text, bool background, bool border) {
         EXPECT_FALSE(pop().colorPanel->hidden());
@@ -53,12 +45,6 @@ class TableViewPickerRowsTest : public ElementRowsFixture {
         EXPECT_EQ(!pop().borderColorBtnImg->hidden(), border);
     }
 };
-
-std::vector<std::string> textsOf(const std::vector<std::shared_ptr<ui::Label>>& labels) {
-    std::vector<std::string> texts;
-    for (const auto& label : labels) texts.push_back(label->text());
-    return texts;
-}
 
 TEST_F(TableViewPickerRowsTest, TableViewOffersACommaListTextRowAndEveryColourArea) {
     auto table = opened<TableViewElem>();
@@ -79,9 +65,9 @@ TEST_F(TableViewPickerRowsTest, TableViewOffersACommaListTextRowAndEveryColourAr
 
 TEST_F(TableViewPickerRowsTest, TableViewTextCommitRebuildsTheRowsAndUndoBringsThemBack) {
     auto table = opened<TableViewElem>();
-    commit(*row(0)->textField(), "A,B");
+    typeInto(*row(0)->textField(), "A,B");
     EXPECT_EQ(table->text, "A,B");
-    EXPECT_EQ(textsOf(table->tableViewLabels), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(labelTexts(table->tableViewLabels), (std::vector<std::string>{"A", "B"}));
     ASSERT_EQ(table->tableViewDividerLines.size(), 2u);
     EXPECT_FLOAT_EQ(table->tableViewDividerLines[1]->frame().origin.y, 12 + 386.0f / 2);
     EXPECT_FLOAT_EQ(table->tableViewLabels[1]->frame().size.height, 386.0f / 2);
@@ -93,7 +79,8 @@ TEST_F(TableViewPickerRowsTest, TableViewTextCommitRebuildsTheRowsAndUndoBringsT
     EXPECT_EQ(table->text, "A,B") << "the first undo restores the text as committed";
     undo();
     EXPECT_EQ(table->text, "One,Two,Three,,,");
-    EXPECT_EQ(textsOf(table->tableViewLabels), (std::vector<std::string>{"One", "Two", "Three", "", "", ""}));
+    EXPECT_EQ(labelTexts(table->tableViewLabels),
+              (std::vector<std::string>{"One", "Two", "Three", "", "", ""}));
     EXPECT_EQ(table->tableViewDividerLines.size(), 6u);
     EXPECT_EQ(twoItemLabel->superview(), nullptr) << "the pieces of the two-item list are gone";
     EXPECT_EQ(twoItemDivider->superview(), nullptr);
@@ -101,7 +88,7 @@ TEST_F(TableViewPickerRowsTest, TableViewTextCommitRebuildsTheRowsAndUndoBringsT
 
 TEST_F(TableViewPickerRowsTest, FontEditsResizeEveryLabel) {
     auto table = opened<TableViewElem>();
-    commit(*row(1)->textField(), "30");
+    typeInto(*row(1)->textField(), "30");
     EXPECT_FLOAT_EQ(table->fontSize, 30);
     for (const auto& label : table->tableViewLabels) EXPECT_EQ(label->font().pointSize, 30);
     EXPECT_EQ(entries(), 2u);
@@ -116,7 +103,7 @@ TEST_F(TableViewPickerRowsTest, FontEditsResizeEveryLabel) {
     for (const auto& label : picker->pickerLabels) EXPECT_EQ(label->font().pointSize, 25);
     EXPECT_EQ(row(1)->textField()->text(), "25");
     EXPECT_EQ(entries(), 0u) << "the slider logs nothing";
-    commit(*row(1)->textField(), "big");
+    typeInto(*row(1)->textField(), "big");
     EXPECT_FLOAT_EQ(picker->fontSize, 0);
     EXPECT_EQ(entries(), 2u);
 }

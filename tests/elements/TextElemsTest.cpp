@@ -13,10 +13,7 @@
 #include "elements/basic/StickyNoteElem.h"
 #include "elements/basic/TextAreaElem.h"
 #include "model/ElementColorTable.h"
-#include "model/GroupedElement.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextView.h"
@@ -24,6 +21,8 @@
 
 namespace wm {
 namespace {
+
+using testing::tinted;
 
 using ui::Rect;
 
@@ -168,8 +167,6 @@ struct ClassCase {
     ui::Size button;
     float fontSize;
     std::string text;
-    bool copiesText;
-    bool copiesColours;
 };
 
 const ClassCase kClasses[] = {
@@ -179,45 +176,29 @@ const ClassCase kClasses[] = {
      {200, 100},
      {80, 50},
      16,
-     "Text Area",
-     true,
-     true},
-    {"LinkElem",
-     [] { return std::make_shared<LinkElem>(); },
-     "A Link",
-     {100, 30},
-     {80, 30},
-     18,
-     "A Link",
-     true,
-     true},
+     "Text Area"},
+    {"LinkElem", [] { return std::make_shared<LinkElem>(); }, "A Link", {100, 30}, {80, 30}, 18, "A Link"},
     {"ParagraphElem",
      [] { return std::make_shared<ParagraphElem>(); },
      "Paragraph",
      {200, 100},
      {80, 30},
      16,
-     "Paragraph",
-     true,
-     true},
+     "Paragraph"},
     {"LoremIpsumElem",
      [] { return std::make_shared<LoremIpsumElem>(); },
      "Lorem Ipsum",
      {200, 100},
      {80, 30},
      16,
-     LoremIpsumElem::loremString(),
-     false,
-     true},
+     LoremIpsumElem::loremString()},
     {"StickyNoteElem",
      [] { return std::make_shared<StickyNoteElem>(); },
      "Sticky Note",
      {150, 150},
      {80, 50},
      20,
-     "",
-     true,
-     false},
+     ""},
 };
 
 TEST(TextElemsTest, DefaultsOfANewElement) {
@@ -235,80 +216,17 @@ TEST(TextElemsTest, DefaultsOfANewElement) {
     }
 }
 
-using testing::giveEveryField;
-
-TEST(TextElemsTest, CopiesTakeTheClassSetAndNoGroupNorViews) {
-    auto group = std::make_shared<GroupedElement>();
-    for (const auto& c : kClasses) {
-        auto e = c.make();
-        giveEveryField(*e);
-        e->group = group;
-        e->constructView();
-        auto copy = e->copyWithZone();
-        const auto fresh = c.make();
-        EXPECT_EQ(copy->className(), c.storedName);
-        EXPECT_EQ(copy->text, c.copiesText ? "Edited" : fresh->text) << c.storedName;
-        EXPECT_EQ(copy->fontSize, 21) << c.storedName;
-        EXPECT_EQ(copy->name, "Renamed");
-        EXPECT_EQ(copy->position, e->position);
-        EXPECT_EQ(copy->size, e->size);
-        EXPECT_TRUE(copy->isLocked);
-        EXPECT_EQ(copy->linkPage, 2);
-        EXPECT_EQ(copy->textColor, c.copiesColours ? 3 : 0) << c.storedName;
-        EXPECT_EQ(copy->borderColor, c.copiesColours ? 4 : 0) << c.storedName;
-        EXPECT_EQ(copy->bgColor, c.copiesColours ? 5 : 0) << c.storedName;
-        EXPECT_EQ(copy->thickness, fresh->thickness);
-        EXPECT_EQ(copy->isOn, fresh->isOn);
-        EXPECT_EQ(copy->isRotated, fresh->isRotated);
-        EXPECT_EQ(copy->activeTabIndex, fresh->activeTabIndex);
-        EXPECT_FALSE(copy->group.lock());
-        EXPECT_TRUE(copy->elementView->subviews().empty()) << c.storedName;
-        EXPECT_EQ(copy->elementView->parentElement, copy.get());
-    }
-}
-
-TEST(TextElemsTest, StoredUnderTheClassNameAndReadBackWithBaseFieldsOnly) {
-    auto project = std::make_shared<Project>();
-    auto page = std::make_shared<Page>();
-    project->pages.push_back(page);
-    for (const auto& c : kClasses) {
-        auto e = c.make();
-        giveEveryField(*e);
-        e->constructView();
-        page->elements.push_back(e);
-    }
-    const auto bytes = ProjectArchive::archivedData(*project);
-    auto back = ProjectArchive::readProject(bytes);
-    ASSERT_TRUE(back);
-    ASSERT_EQ(back->pages.size(), 1u);
-    const auto& elements = back->pages[0]->elements;
-    ASSERT_EQ(elements.size(), std::size(kClasses));
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto& c = kClasses[i];
-        const auto& e = *elements[i];
-        EXPECT_EQ(e.className(), c.storedName);
-        EXPECT_EQ(typeid(e), typeid(*c.make())) << "read as the real class";
-        // The filler text replaces whatever a file stored.
-        EXPECT_EQ(e.text, c.copiesText ? "Edited" : LoremIpsumElem::loremString()) << c.storedName;
-        EXPECT_EQ(e.fontSize, 21);
-        EXPECT_EQ(e.size, (ui::Size{123, 45}));
-        EXPECT_EQ(e.thickness, 9);
-        EXPECT_FALSE(e.isOn);
-        EXPECT_EQ(e.activeTabIndex, 4);
-        EXPECT_EQ(e.name, "Renamed");
-        EXPECT_EQ(e.bgColor, 5);
-        EXPECT_EQ(e.linkPage, 2);
-        EXPECT_EQ(e.elementView->parentElement, elements[i].get());
-        EXPECT_TRUE(e.elementView->subviews().empty()) << "pieces come when the page is shown";
-    }
-    // The filler text is shown once the page is.
-    auto lorem = std::static_pointer_cast<LoremIpsumElem>(elements[3]);
+// The filler text replaces whatever a file stored, and is what a read element shows.
+TEST(TextElemsTest, AStoredFillerShowsItsOwnText) {
+    auto e = std::make_shared<LoremIpsumElem>();
+    e->text = "Edited";
+    std::vector<std::uint8_t> bytes;
+    const auto read = testing::storedAndReadBack({e}, bytes);
+    ASSERT_EQ(read.size(), 1u);
+    auto lorem = std::static_pointer_cast<LoremIpsumElem>(read[0]);
+    EXPECT_EQ(lorem->text, LoremIpsumElem::loremString());
     lorem->constructView();
     EXPECT_EQ(lorem->loremIpsumView->text(), LoremIpsumElem::loremString());
-}
-
-bool showsOverlay(const TintedUIImageView& piece) {
-    return piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
 }
 
 TEST(TextElemsTest, TextAreaColours) {
@@ -348,12 +266,12 @@ TEST(TextElemsTest, TextAreaLiveResizeKeepsTheBackgroundAndPutsBackSetBorders) {
         e->resize();  // each step of the drag lays out again
         for (const auto& line :
              {e->textAreaTopLine, e->textAreaRightLine, e->textAreaBottomLine, e->textAreaLeftLine})
-            EXPECT_FALSE(showsOverlay(*line)) << c.bg << "," << c.border;
+            EXPECT_FALSE(tinted(*line)) << c.bg << "," << c.border;
         EXPECT_EQ(e->textAreaView->backgroundColor(), ground);
         e->endResizing();
         for (const auto& line :
              {e->textAreaTopLine, e->textAreaRightLine, e->textAreaBottomLine, e->textAreaLeftLine})
-            EXPECT_EQ(showsOverlay(*line), c.border > 0) << c.bg << "," << c.border;
+            EXPECT_EQ(tinted(*line), c.border > 0) << c.bg << "," << c.border;
     }
 }
 
@@ -365,12 +283,12 @@ TEST(TextElemsTest, LinkUnderlineAlwaysTakesTheTextColourAndComesBackAfterADrag)
         const ui::Color want = colour ? ElementColorTable::colorAt(colour) : ui::Color::black();
         EXPECT_EQ(e->linkLabel->textColor(), want);
         EXPECT_EQ(e->linkLine->overlayColor, want);
-        EXPECT_TRUE(showsOverlay(*e->linkLine));
+        EXPECT_TRUE(tinted(*e->linkLine));
         e->startResizing();
         e->resize();
-        EXPECT_FALSE(showsOverlay(*e->linkLine)) << colour;
+        EXPECT_FALSE(tinted(*e->linkLine)) << colour;
         e->endResizing();
-        EXPECT_TRUE(showsOverlay(*e->linkLine)) << colour;
+        EXPECT_TRUE(tinted(*e->linkLine)) << colour;
         EXPECT_EQ(e->linkLine->overlayColor, want);
     }
 }

@@ -27,12 +27,12 @@
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
-#include "tests/elements/ElementRowsFixture.h"
+#include "tests/app/PopoverFixture.h"
 
 namespace wm::testing {
 namespace {
 
-class TextRowsTest : public ElementRowsFixture {
+class TextRowsTest : public PopoverFixture {
   protected:
     // The x of the row's "px" label, or -1.
     static float pxLabelX(const PropertyRow& r) {
@@ -60,15 +60,40 @@ TEST_F(TextRowsTest, EachClassOffersItsRowsAndColourAreas) {
         std::array<bool, 3> areas;
     };
     const std::vector<Case> cases = {
-        {"text area", [] { return std::make_shared<TextAreaElem>(); }, {88, 44, 64}, true, 145, true,
+        {"text area",
+         [] { return std::make_shared<TextAreaElem>(); },
+         {88, 44, 64},
+         true,
+         145,
+         true,
          {true, true, true}},
-        {"link", [] { return std::make_shared<LinkElem>(); }, {44, 44, 64}, false, 148, true,
+        {"link",
+         [] { return std::make_shared<LinkElem>(); },
+         {44, 44, 64},
+         false,
+         148,
+         true,
          {true, false, false}},
-        {"paragraph", [] { return std::make_shared<ParagraphElem>(); }, {88, 44, 64}, true, 145, true,
+        {"paragraph",
+         [] { return std::make_shared<ParagraphElem>(); },
+         {88, 44, 64},
+         true,
+         145,
+         true,
          {true, false, false}},
-        {"filler text", [] { return std::make_shared<LoremIpsumElem>(); }, {44, 64}, false, 145, true,
+        {"filler text",
+         [] { return std::make_shared<LoremIpsumElem>(); },
+         {44, 64},
+         false,
+         145,
+         true,
          {true, false, false}},
-        {"sticky note", [] { return std::make_shared<StickyNoteElem>(); }, {88, 44, 64}, true, 145, false,
+        {"sticky note",
+         [] { return std::make_shared<StickyNoteElem>(); },
+         {88, 44, 64},
+         true,
+         145,
+         false,
          {true, true, true}},
     };
     for (const auto& c : cases) {
@@ -104,7 +129,6 @@ TEST_F(TextRowsTest, EachClassOffersItsRowsAndColourAreas) {
 
 TEST_F(TextRowsTest, TextViewRowPreviewsWhileTypingAndCommitsWithTwoUndoEntries) {
     auto para = open(std::make_shared<ParagraphElem>());
-    vc().historyMgr->clearHistory();
     auto view = row(0)->textView();
     ASSERT_TRUE(view);
     ASSERT_TRUE(view->becomeFirstResponder());
@@ -136,7 +160,6 @@ TEST_F(TextRowsTest, CommittedTextShowsInEachClassesPiece) {
     EXPECT_EQ(note->stickyNoteView->text(), "remember");
 
     auto link = open(std::make_shared<LinkElem>());
-    vc().historyMgr->clearHistory();
     auto field = row(0)->textField();
     field->setText("Home");
     ElementRows::textFieldDidEndEditing(*link, *field);
@@ -148,7 +171,6 @@ TEST_F(TextRowsTest, CommittedTextShowsInEachClassesPiece) {
 
 TEST_F(TextRowsTest, FontEditsApplyEachClassesFaceAndLettersReadAsZero) {
     auto note = open(std::make_shared<StickyNoteElem>());
-    vc().historyMgr->clearHistory();
     auto font = row(1);
     font->textField()->setText("30");
     ElementRows::textFieldDidEndEditing(*note, *font->textField());

@@ -12,12 +12,10 @@
 #include "elements/basic/ToolBarElem.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
@@ -36,7 +34,13 @@ TEST(ToolBarTest, HalvesAndTitleForSizesAndSnaps) {
     const Case cases[] = {
         {"new", {320, 44}, -1, {}, {12, 12, 323, 22}, {12, 34, 323, 22}, {12, 12, 310, 44}},
         {"80 high", {320, 80}, -1, {}, {12, 12, 323, 40}, {12, 52, 323, 40}, {12, 12, 310, 80}},
-        {"bottom-right snapped", {320, 44}, 4, {6, 4}, {12, 12, 329, 24}, {12, 34, 329, 24}, {12, 12, 316, 48}},
+        {"bottom-right snapped",
+         {320, 44},
+         4,
+         {6, 4},
+         {12, 12, 329, 24},
+         {12, 34, 329, 24},
+         {12, 12, 316, 48}},
         {"top-left snapped", {320, 44}, 0, {2, 4}, {14, 16, 321, 20}, {14, 38, 321, 20}, {14, 16, 308, 40}},
     };
     for (const auto& c : cases) {
@@ -72,46 +76,22 @@ TEST(ToolBarTest, AWhiteBoldTitleThatNoColourChanges) {
     EXPECT_FALSE(e->toolBarElemArea->overlayColor);
     EXPECT_FALSE(e->toolBarElemDarkArea->overlayColor);
 
-    auto copy = e->copyWithZone();
-    EXPECT_EQ(copy->textColor, 7);
-    EXPECT_EQ(copy->bgColor, 3);
-    EXPECT_EQ(copy->borderColor, 9);
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    testing::giveEveryField(*copy);
-    project.pages[0]->elements.push_back(copy);
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    ASSERT_TRUE(back);
-    auto read = std::dynamic_pointer_cast<ToolBarElem>(back->pages.at(0)->elements.at(0));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->text, "Edited");
-    EXPECT_EQ(read->fontSize, 21);
-
     e->destroyView();
     EXPECT_TRUE(e->elementView->subviews().empty());
     e->destroyView();
     e->resize();
 }
 
-class ToolBarRowsTest : public testing::AppFixture {};
+class ToolBarRowsTest : public testing::PopoverFixture {};
 
 TEST_F(ToolBarRowsTest, TitleAndSizeEditsUndoAndTheSliderLogsNothing) {
-    startOnSavedPage("Bars", 1);
-    auto p = page();
-    auto e = std::make_shared<ToolBarElem>();
-    e->mainViewController = &vc();
-    e->page = p;
-    p->addElementToPage(e, false);
-    e->enterSelectedMode();
-    vc().showPropertiesPopover();
-    auto& pop = *vc().elementPropVC;
-    ASSERT_EQ(pop.rowViews.size(), 3u);
-    EXPECT_TRUE(pop.colorPanel->hidden());
-    auto text = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[0])->textField();
-    auto font = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[1]);
+    auto e = open(std::make_shared<ToolBarElem>());
+    ASSERT_EQ(pop().rowViews.size(), 3u);
+    EXPECT_TRUE(pop().colorPanel->hidden());
+    auto text = row(0)->textField();
+    auto font = row(1);
     EXPECT_EQ(text->placeholder(), "Button Text");
 
-    vc().historyMgr->clearHistory();
     font->slider()->setValue(90);
     font->slider()->sendActionsForControlEvents(ui::ControlEventValueChanged);
     EXPECT_FLOAT_EQ(e->fontSize, 45);

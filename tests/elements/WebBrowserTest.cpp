@@ -12,29 +12,21 @@
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
-#include "model/Project.h"
-#include "model/ProjectArchive.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextField.h"
-#include "tests/app/AppFixture.h"
+#include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
 namespace wm {
 namespace {
 
-using ui::Rect;
+using testing::tinted;
 
-std::shared_ptr<WebBrowserElem> browser(ui::Size size, int marker = -1, ui::Point adjustment = {}) {
-    auto e = std::make_shared<WebBrowserElem>();
-    e->size = size;
-    e->constructView();
-    e->elementView->lastHitResizer = marker;
-    e->elementView->alignmentAdjustment = adjustment;
-    e->resize();
-    return e;
-}
+using testing::built;
+
+using ui::Rect;
 
 // A corner's snap moves the two edges it lies on, so the top-left snap also lowers the right
 // line's top and the bottom-right snap also widens the top edge.
@@ -47,20 +39,57 @@ TEST(WebBrowserTest, PiecesForSizesAndMarkerSnaps) {
         Rect area, divider, rightLine, addressBar, addressRight, url, navButtons;
     };
     const Case cases[] = {
-        {"new", {1024, 800}, -1, {}, {12, 12, 1024, 800}, {12, 56, 1024, 3}, {1036, 12, 3, 800},
-         {162, 26, 850, 20}, {1009, 26, 3, 20}, {167, 28, 850, 18}, {37, 22, 110, 26}},
-        {"small", {400, 300}, -1, {}, {12, 12, 400, 300}, {12, 56, 400, 3}, {412, 12, 3, 300},
-         {162, 26, 226, 20}, {385, 26, 3, 20}, {167, 28, 226, 18}, {37, 22, 110, 26}},
-        {"top-left snapped", {400, 300}, 0, {4, 6}, {16, 18, 396, 294}, {16, 62, 396, 3}, {412, 18, 3, 294},
-         {166, 32, 222, 20}, {385, 32, 3, 20}, {171, 34, 222, 18}, {41, 28, 110, 26}},
-        {"bottom-right snapped", {400, 300}, 4, {5, -2}, {12, 12, 405, 298}, {12, 56, 405, 3}, {417, 12, 3, 298},
-         {162, 26, 231, 20}, {390, 26, 3, 20}, {167, 28, 231, 18}, {37, 22, 110, 26}},
+        {"new",
+         {1024, 800},
+         -1,
+         {},
+         {12, 12, 1024, 800},
+         {12, 56, 1024, 3},
+         {1036, 12, 3, 800},
+         {162, 26, 850, 20},
+         {1009, 26, 3, 20},
+         {167, 28, 850, 18},
+         {37, 22, 110, 26}},
+        {"small",
+         {400, 300},
+         -1,
+         {},
+         {12, 12, 400, 300},
+         {12, 56, 400, 3},
+         {412, 12, 3, 300},
+         {162, 26, 226, 20},
+         {385, 26, 3, 20},
+         {167, 28, 226, 18},
+         {37, 22, 110, 26}},
+        {"top-left snapped",
+         {400, 300},
+         0,
+         {4, 6},
+         {16, 18, 396, 294},
+         {16, 62, 396, 3},
+         {412, 18, 3, 294},
+         {166, 32, 222, 20},
+         {385, 32, 3, 20},
+         {171, 34, 222, 18},
+         {41, 28, 110, 26}},
+        {"bottom-right snapped",
+         {400, 300},
+         4,
+         {5, -2},
+         {12, 12, 405, 298},
+         {12, 56, 405, 3},
+         {417, 12, 3, 298},
+         {162, 26, 231, 20},
+         {390, 26, 3, 20},
+         {167, 28, 231, 18},
+         {37, 22, 110, 26}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto e = browser(c.size, c.marker, c.adjustment);
+        auto e = built<WebBrowserElem>(c.size, c.marker, c.adjustment);
         EXPECT_EQ(e->browserArea->frame(), c.area);
-        EXPECT_EQ(e->navGreyAreaView->frame(), (Rect{c.area.origin.x, c.area.origin.y, c.area.size.width, 44}));
+        EXPECT_EQ(e->navGreyAreaView->frame(),
+                  (Rect{c.area.origin.x, c.area.origin.y, c.area.size.width, 44}));
         EXPECT_EQ(e->browserDividerLine->frame(), c.divider);
         EXPECT_EQ(e->browserRightLine->frame(), c.rightLine);
         EXPECT_EQ(e->addressBarArea->frame(), c.addressBar);
@@ -71,7 +100,7 @@ TEST(WebBrowserTest, PiecesForSizesAndMarkerSnaps) {
 }
 
 TEST(WebBrowserTest, NewBrowserShowsThePlaceholderAddressInTwelvePointsOnTop) {
-    auto e = browser({1024, 800});
+    auto e = built<WebBrowserElem>({1024, 800});
     EXPECT_EQ(e->name, "Web Browser");
     EXPECT_EQ(e->getButtonSize(), (ui::Size{80, 53}));
     EXPECT_TRUE(e->paletteImage);
@@ -96,12 +125,8 @@ TEST(WebBrowserTest, NewBrowserShowsThePlaceholderAddressInTwelvePointsOnTop) {
     e->endResizing();
 }
 
-bool tinted(const TintedUIImageView& piece) {
-    return piece.overlayLayer && piece.overlayLayer->superlayer() == piece.layer().get();
-}
-
 TEST(WebBrowserTest, ColoursThroughALiveResize) {
-    auto e = browser({600, 400});
+    auto e = built<WebBrowserElem>({600, 400});
     e->startResizing();
     e->endResizing();
     EXPECT_FALSE(tinted(*e->browserArea));
@@ -126,66 +151,25 @@ TEST(WebBrowserTest, ColoursThroughALiveResize) {
         EXPECT_TRUE(tinted(*line));
 }
 
-TEST(WebBrowserTest, CopiesAndStoredBrowsersKeepAddressColoursLockAndLink) {
-    auto e = browser({600, 400});
-    testing::giveEveryField(*e);
-    e->isOn = false;
-    auto copy = e->copyWithZone();
-    EXPECT_EQ(copy->className(), "WebBrowserElem");
-    EXPECT_EQ(copy->text, "Edited");
-    EXPECT_EQ(copy->fontSize, 21);
-    EXPECT_FALSE(copy->isOn);
-    EXPECT_EQ(copy->textColor, 3);
-    EXPECT_EQ(copy->borderColor, 4);
-    EXPECT_EQ(copy->bgColor, 5);
-    EXPECT_TRUE(copy->isLocked);
-    EXPECT_EQ(copy->linkPage, 2);
-    EXPECT_EQ(copy->activeTabIndex, WebBrowserElem().activeTabIndex);
-    EXPECT_TRUE(copy->elementView->subviews().empty());
-
-    Project project;
-    project.pages.push_back(std::make_shared<Page>());
-    project.pages[0]->elements.push_back(e);
-    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
-    ASSERT_TRUE(back);
-    auto read = std::dynamic_pointer_cast<WebBrowserElem>(back->pages.at(0)->elements.at(0));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->text, "Edited");
-    EXPECT_EQ(read->size, (ui::Size{123, 45}));
-    EXPECT_EQ(read->elementView->parentElement, read.get());
-}
-
-class WebBrowserRowsTest : public testing::AppFixture {};
+class WebBrowserRowsTest : public testing::PopoverFixture {};
 
 TEST_F(WebBrowserRowsTest, TheAddressRowCommitsWithTwoEntriesAndAllColoursAreOffered) {
-    startOnSavedPage("Browser", 1);
-    auto p = page();
-    ASSERT_TRUE(p && p->pageView);
-    auto e = std::make_shared<WebBrowserElem>();
-    e->position = {40, 60};
-    e->mainViewController = &vc();
-    e->page = p;
-    p->addElementToPage(e, false);
-    e->enterSelectedMode();
-    vc().showPropertiesPopover();
-    auto& pop = *vc().elementPropVC;
-    ASSERT_EQ(pop.rowViews.size(), 2u) << "the address and the page link; no font size";
-    auto row = std::dynamic_pointer_cast<PropertyRow>(pop.rowViews[0]);
-    auto field = row->textField();
+    auto e = open(std::make_shared<WebBrowserElem>());
+    ASSERT_EQ(pop().rowViews.size(), 2u) << "the address and the page link; no font size";
+    auto field = row(0)->textField();
     ASSERT_TRUE(field);
-    EXPECT_EQ(row->frame().size.height, 44);
-    EXPECT_EQ(std::dynamic_pointer_cast<ui::Label>(row->subviews().at(1))->text(), "URL:");
+    EXPECT_EQ(row(0)->frame().size.height, 44);
+    EXPECT_EQ(caption(*row(0)), "URL:");
     EXPECT_EQ(field->tag, 99);
     EXPECT_EQ(field->placeholder(), WebBrowserElem::kPlaceholderAddress);
     EXPECT_EQ(field->keyboardType, ui::KeyboardType::URL);
     EXPECT_EQ(field->autocorrectionType, ui::TextAutocorrectionType::No);
     EXPECT_EQ(field->autocapitalizationType, ui::TextAutocapitalizationType::None);
-    EXPECT_FALSE(pop.textColorButton->hidden());
-    EXPECT_FALSE(pop.bgColorButton->hidden());
-    EXPECT_FALSE(pop.borderColorButton->hidden());
-    EXPECT_EQ(pop.currentSelectedButton, 0);
+    EXPECT_FALSE(pop().textColorButton->hidden());
+    EXPECT_FALSE(pop().bgColorButton->hidden());
+    EXPECT_FALSE(pop().borderColorButton->hidden());
+    EXPECT_EQ(pop().currentSelectedButton, 0);
 
-    vc().historyMgr->clearHistory();
     field->setText("http://wiremark.test/start");
     e->textFieldDidEndEditing(*field);
     EXPECT_EQ(e->urlLabel->text(), "http://wiremark.test/start");

@@ -1,14 +1,16 @@
 // A small program for checking the window host under a virtual display: it shows a known view
-// tree and writes the touches that reach one of its views to the file named by
-// $WM_HOST_REPORT when the application terminates.
+// tree and adds a line to the file named by $WM_HOST_REPORT for each touch that reaches one of
+// its views, "shown" once its first frame is on the display and "terminated" when the
+// application terminates, so that the driving script waits on what happened, not on time.
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/base/Format.h"
+#include "platform/base/RunLoop.h"
+#include "platform/graphics/GraphicsContext.h"
 #include "platform/host/sdl/WindowHost.h"
 #include "platform/views/Application.h"
 #include "platform/views/ApplicationDelegate.h"
@@ -19,9 +21,14 @@
 
 namespace {
 
-std::vector<std::string>& reportLines() {
-    static std::vector<std::string> lines;
-    return lines;
+// Each line goes out at once: the script reads the file while the program runs.
+void report(const std::string& line) {
+    const char* path = std::getenv("WM_HOST_REPORT");
+    if (!path) return;
+    if (FILE* f = std::fopen(path, "a")) {
+        std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
 }
 
 class RecordingView : public ui::View {
@@ -29,14 +36,22 @@ class RecordingView : public ui::View {
     void touchesBegan(const ui::TouchSet& touches, const ui::Event&) override { note("began", touches); }
     void touchesMoved(const ui::TouchSet& touches, const ui::Event&) override { note("moved", touches); }
     void touchesEnded(const ui::TouchSet& touches, const ui::Event&) override { note("ended", touches); }
+    void drawRect(ui::GraphicsContext& ctx, ui::Rect rect) override {
+        ui::View::drawRect(ctx, rect);
+        if (drawn_) return;
+        drawn_ = true;
+        // The host shows a frame after drawing it; the next turn of the loop comes after that.
+        ui::performAfterDelay(0, [] { report("shown"); });
+    }
 
   private:
     void note(const char* phase, const ui::TouchSet& touches) {
         for (const auto& t : touches) {
             ui::Point p = t->locationInView(this);
-            reportLines().push_back(ui::stringWithFormat("%s %0.0f %0.0f", phase, p.x, p.y));
+            report(ui::stringWithFormat("%s %0.0f %0.0f", phase, p.x, p.y));
         }
     }
+    bool drawn_ = false;
 };
 
 class CheckDelegate : public ui::ApplicationDelegate {
@@ -62,15 +77,7 @@ class CheckDelegate : public ui::ApplicationDelegate {
         return true;
     }
 
-    void applicationWillTerminate(ui::Application&) override {
-        const char* path = std::getenv("WM_HOST_REPORT");
-        if (!path) return;
-        if (FILE* f = std::fopen(path, "w")) {
-            for (const auto& line : reportLines()) std::fprintf(f, "%s\n", line.c_str());
-            std::fprintf(f, "terminated\n");
-            std::fclose(f);
-        }
-    }
+    void applicationWillTerminate(ui::Application&) override { report("terminated"); }
 
   private:
     std::shared_ptr<ui::Window> window_;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the window host under a virtual display, drags the mouse across a view, takes a
-# screenshot of the display, stops the host with SIGTERM and checks what came out.
+# screenshot of the display, stops the host with SIGTERM and checks what came out. Every step
+# waits for the host to report what it did (its first frame shown, the touch ended), never for
+# a length of time, so a busy machine only makes it slower.
 set -euo pipefail
 check="$1"
 out=$(mktemp -d)
@@ -12,19 +14,25 @@ fi
 
 cat > "$out/session.sh" <<SESSION
 set -u
-WM_HOST_REPORT="$out/touches.txt" "$check" --screenshot "$out/window.png" & pid=\$!
+report="$out/touches.txt"
+# Polls a condition until it holds; gives up only after two minutes.
+await() {
+  for i in \$(seq 1 1200); do
+    if eval "\$1"; then return 0; fi
+    sleep 0.1
+  done
+  echo "gave up waiting for: \$2"
+  return 1
+}
+WM_HOST_REPORT="\$report" "$check" --screenshot "$out/window.png" & pid=\$!
+await 'grep -qx shown "\$report" 2>/dev/null' "the first frame" || { kill \$pid; exit 1; }
 wid=""
-for i in \$(seq 1 100); do
-  wid=\$(xdotool search --name '^Wiremark\$' 2>/dev/null | head -n 1 || true)
-  [ -n "\$wid" ] && break
-  sleep 0.1
-done
-[ -n "\$wid" ] || { echo "no window appeared"; kill \$pid; exit 1; }
-sleep 0.5
-xdotool mousemove --window \$wid 150 150 mousedown 1
-for x in 170 190 210 230 250; do xdotool mousemove --window \$wid \$x 200; sleep 0.05; done
+await 'wid=\$(xdotool search --name "^Wiremark\\\$" 2>/dev/null | head -n 1); [ -n "\$wid" ]' "the window" \
+  || { kill \$pid; exit 1; }
+xdotool mousemove --sync --window \$wid 150 150 mousedown 1
+for x in 170 190 210 230 250; do xdotool mousemove --sync --window \$wid \$x 200; done
 xdotool mouseup 1
-sleep 0.3
+await 'grep -q "^ended " "\$report"' "the touch to end" || { kill \$pid; exit 1; }
 import -window root "$out/display.png"
 kill -TERM \$pid
 wait \$pid
@@ -35,6 +43,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash "$out/session.sh" | tee "$out/sessi
 fail=0
 expect() { if ! grep -q "$1" "$2"; then echo "missing '$1' in $(basename "$2")"; fail=1; fi; }
 expect "host exit 0" "$out/session.log"
+expect "^shown$" "$out/touches.txt"
 expect "^began 50 50$" "$out/touches.txt"
 expect "^moved " "$out/touches.txt"
 expect "^ended 150 100$" "$out/touches.txt"

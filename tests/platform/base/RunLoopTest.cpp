@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -107,18 +108,20 @@ TEST_F(RunLoopTest, PostsFromOtherThreadsRunOnTheLoopInTheirOrder) {
 TEST_F(RunLoopTest, APostWakesARealClockThatIsWaiting) {
     loop.useRealClock();
     using Clock = std::chrono::steady_clock;
-    Clock::time_point postedAt, ranAt;
-    // Something due much later, so that the loop would otherwise sleep through.
-    loop.performAfterDelay(30, [] {});
+    // The loop would sleep until this call is due; the post cancels it, so the loop only goes
+    // idle early if the post woke it.
+    const auto farOff = loop.performAfterDelay(120, [] {});
+    std::atomic<bool> asleep{false};
+    loop.performAfterDelay(0, [&] { asleep = true; });
     std::thread worker([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        postedAt = Clock::now();
-        loop.postFromAnyThread([&] { ranAt = Clock::now(); });
+        while (!asleep) std::this_thread::yield();
+        loop.postFromAnyThread([&] { loop.cancel(farOff); });
     });
-    loop.runFor(0.4);
+    const auto start = Clock::now();
+    loop.runUntilIdle(300);
     worker.join();
-    ASSERT_NE(ranAt, Clock::time_point{});
-    EXPECT_LT(ranAt - postedAt, std::chrono::milliseconds(100));
+    EXPECT_EQ(loop.pendingCount(), 0u);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(60)) << "slept towards the far call";
     loop.useVirtualClock();
 }
 

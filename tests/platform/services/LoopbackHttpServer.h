@@ -29,7 +29,7 @@ class LoopbackHttpServer {
         std::string body;
     };
 
-    explicit LoopbackHttpServer(std::vector<Reply> replies, double lifetimeSeconds = 20)
+    explicit LoopbackHttpServer(std::vector<Reply> replies, double lifetimeSeconds = 120)
         : replies_(std::move(replies)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -66,6 +66,9 @@ class LoopbackHttpServer {
         std::lock_guard<std::mutex> lock(mutex_);
         return requests_;
     }
+
+    // How many replies went out in full.
+    int answered() const { return answered_; }
 
     // A port nothing listens on: bound once, then let go.
     static int closedPort() {
@@ -146,12 +149,14 @@ class LoopbackHttpServer {
             if (n <= 0) return;
             sent += static_cast<std::size_t>(n);
         }
+        ++answered_;
     }
 
     std::vector<Reply> replies_;
     int listener_ = -1;
     std::thread thread_;
     std::atomic<bool> stop_{false};
+    mutable std::atomic<int> answered_{0};
     std::chrono::steady_clock::time_point deadline_;
     mutable std::mutex mutex_;
     std::vector<Request> requests_;

@@ -73,6 +73,11 @@ class MailingListClientTest : public ::testing::Test {
     std::vector<std::string> logged;
 };
 
+// Runs the main loop until the request's callbacks ran, with room for a busy machine.
+bool delivered(const Outcome& outcome) {
+    return ui::testing::runUntil([&] { return outcome.done(); }, 120);
+}
+
 // The value of one field of a form body.
 std::string formField(const std::string& body, const std::string& name) {
     for (const auto& pair : ui::split(body, "&")) {
@@ -88,10 +93,12 @@ TEST_F(MailingListClientTest, SubscribesWithAFormPostAndHearsSuccessOnTheMainThr
     useEndpoint(server.url());
     Outcome outcome;
     request(outcome)->subscribe("jane+news@example.com", kList, false);
-    // The reply comes back quickly, but only running the main loop delivers it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The reply has gone out, but only running the main loop delivers it.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (server.answered() == 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+    ASSERT_EQ(server.answered(), 1);
     EXPECT_FALSE(outcome.done());
-    ASSERT_TRUE(ui::testing::runUntil([&] { return outcome.done(); }));
+    ASSERT_TRUE(delivered(outcome));
     EXPECT_EQ(outcome.successes, 1);
     EXPECT_EQ(outcome.failures, 0);
     EXPECT_TRUE(outcome.onMainThread);
@@ -131,7 +138,7 @@ TEST_F(MailingListClientTest, EveryKindOfBadReplyIsAFailure) {
         useEndpoint(server.url());
         Outcome outcome;
         request(outcome)->subscribe("jane@example.com", kList, false);
-        ASSERT_TRUE(ui::testing::runUntil([&] { return outcome.done(); })) << i;
+        ASSERT_TRUE(delivered(outcome)) << i;
         EXPECT_EQ(outcome.failures, 1) << i;
         EXPECT_EQ(outcome.successes, 0) << i;
         EXPECT_TRUE(outcome.onMainThread) << i;
@@ -146,22 +153,22 @@ TEST_F(MailingListClientTest, ARefusedConnectionIsAFailure) {
     useEndpoint("http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort()) + "/subscribe");
     Outcome outcome;
     request(outcome)->subscribe("jane@example.com", kList, false);
-    ASSERT_TRUE(ui::testing::runUntil([&] { return outcome.done(); }));
+    ASSERT_TRUE(delivered(outcome));
     EXPECT_EQ(outcome.failures, 1);
     EXPECT_NE(outcome.error.find("could not be reached"), std::string::npos) << outcome.error;
     expectKeyNeverLogged(outcome);
 }
 
 TEST_F(MailingListClientTest, ASlowServiceTimesOut) {
-    LoopbackHttpServer server({{200, "true", false, 5}});
+    // The reply would come long after the request gave up.
+    LoopbackHttpServer server({{200, "true", false, 600}}, 600);
     useEndpoint(server.url());
     Outcome outcome;
     auto r = request(outcome);
     r->timeoutSeconds = 0.5;
-    const auto start = std::chrono::steady_clock::now();
     r->subscribe("jane@example.com", kList, false);
-    ASSERT_TRUE(ui::testing::runUntil([&] { return outcome.done(); }));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    ASSERT_TRUE(delivered(outcome));
+    EXPECT_EQ(server.answered(), 0) << "ended by the timeout, not by the reply";
     EXPECT_EQ(outcome.failures, 1);
     EXPECT_NE(outcome.error.find("could not be reached"), std::string::npos) << outcome.error;
 }
@@ -222,7 +229,7 @@ TEST_F(MailingListClientTest, TheRequestLivesUntilItsOutcomeAndRunsOneSubscripti
         EXPECT_TRUE(r->isRunning());
     }
     EXPECT_FALSE(watch.expired());
-    ASSERT_TRUE(ui::testing::runUntil([&] { return outcome.done(); }));
+    ASSERT_TRUE(delivered(outcome));
     EXPECT_EQ(outcome.successes, 1);
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(formField(server.requests()[0].body, "email_address"), "jane%40example.com");
