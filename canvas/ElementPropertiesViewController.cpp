@@ -10,7 +10,7 @@
 #include "canvas/PageViewerPanel.h"
 #include "canvas/RowFieldDelegate.h"
 #include "canvas/ViewHelpers.h"
-#include "elements/ElementKind.h"
+#include "elements/ElementRegistry.h"
 #include "elements/TypedNumber.h"
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
@@ -240,7 +240,7 @@ void ElementPropertiesViewController::setupContentView() {
         y += h;
     }
     const auto kind = kindOf(*element);
-    placeFixedControls(y - kTopBand, kind && kindInfo(*kind).hasColorPanel);
+    placeFixedControls(y - kTopBand, kind && elementRow(*kind).hasColorPanel);
     moveColorFrame();
 }
 
@@ -378,7 +378,8 @@ void ElementPropertiesViewController::deleteElement() {
     }
     if (page) page->updatePreviewImg();
     if (mainViewController->pageViewer && mainViewController->stateMgr)
-        mainViewController->pageViewer->updatePageButtonImageAtIndex(mainViewController->stateMgr->currentPage);
+        mainViewController->pageViewer->updatePageButtonImageAtIndex(
+            mainViewController->stateMgr->currentPage);
     if (mainViewController->genericPopover) mainViewController->genericPopover->dismissPopoverAnimated(true);
     mainViewController->selectedElements.clear();
     if (const auto& edit = mainViewController->editOptionsVC) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "canvas/ElementPropertiesViewController.h"
@@ -39,7 +40,8 @@ TEST(AlertBoxTest, GreyCentredTextInsidePlainLines) {
     EXPECT_EQ(e->alertBoxLeftLine->frame(), (ui::Rect{12, 12, 3, 160}));
     EXPECT_EQ(e->elementView->subviews().front(), e->alertBoxView);
     EXPECT_FALSE(e->alertBoxButton1View);
-    EXPECT_FALSE(paletteEntry(ElementKind::AlertBox)) << "no palette offers it";
+    const auto& offered = paletteCategoryKinds(PaletteCategory::All);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), ElementKind::AlertBox), 0) << "no palette offers it";
     e->destroyView();
     EXPECT_TRUE(e->elementView->subviews().empty());
     e->destroyView();
