@@ -32,7 +32,8 @@ class FixedPictureElement : public Element {
 
   protected:
     // One picture, or a table to choose from by activeTabIndex (the first is shown at build).
-    explicit FixedPictureElement(std::vector<std::string> pictures) : pictures_(std::move(pictures)) {}
+    using Pictures = std::vector<std::string>;
+    explicit FixedPictureElement(Pictures pictures) : pictures_(std::move(pictures)) {}
     bool choosesByIndex() const { return pictures_.size() > 1; }
     virtual void addOwnRows(ElementPropertiesViewController& popover) { (void)popover; }
     virtual void copyOwnFields(Element& copy) const { (void)copy; }

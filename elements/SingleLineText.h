@@ -29,7 +29,6 @@ class SingleLineText : public Element {
 
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     // The label keeps the rectangle at rest while a marker is dragged.

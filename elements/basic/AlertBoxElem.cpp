@@ -15,8 +15,6 @@ AlertBoxElem::AlertBoxElem() {
     size = {280, 160};
     text = "Alert Box";
     fontSize = 16;
-    paletteImage = ui::Image::named("pal_obj_stickynote.png");
-    name = "Alert Box";
 }
 
 void AlertBoxElem::constructView() {

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -15,7 +15,7 @@ class TextView;
 
 namespace wm {
 
-class AlertBoxElem : public Element {
+class AlertBoxElem : public ElementClassOf<AlertBoxElem, ElementKind::AlertBox> {
   public:
     AlertBoxElem();
 
@@ -31,17 +31,11 @@ class AlertBoxElem : public Element {
         alertBoxButton2BottomLine, alertBoxButton2LeftLine, alertBoxButton2View;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "AlertBoxElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<AlertBoxElem>(); }
 
   private:
     std::array<std::shared_ptr<ui::ImageView>, 4> lines() const {

@@ -21,8 +21,6 @@ BackButtonElem::BackButtonElem() {
     text = "Back";
     fontSize = 16;
     isOn = false;
-    paletteImage = ui::Image::named("pal_obj_backbtn.png");
-    name = "Back Button";
 }
 
 void BackButtonElem::constructView() {

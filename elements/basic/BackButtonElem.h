@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -16,7 +16,7 @@ class TextField;
 
 namespace wm {
 
-class BackButtonElem : public Element {
+class BackButtonElem : public ElementClassOf<BackButtonElem, ElementKind::BackButton> {
   public:
     BackButtonElem();
 
@@ -28,7 +28,6 @@ class BackButtonElem : public Element {
     std::shared_ptr<ui::Label> backButtonLabel;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -36,11 +35,6 @@ class BackButtonElem : public Element {
     // The "Flip:" switch: isOn from the switch, one entry after the change, then the layout.
     void switchChanged(ui::Switch& control);
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "BackButtonElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<BackButtonElem>(); }
 };
 
 }  // namespace wm

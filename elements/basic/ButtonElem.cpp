@@ -11,8 +11,6 @@ ButtonElem::ButtonElem() {
     fontSize = 16;
     size = {80, 26};
     text = "Button";
-    paletteImage = ui::Image::named("pal_obj_button.png");
-    name = "Button";
 }
 
 void ButtonElem::constructView() {

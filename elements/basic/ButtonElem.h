@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "elements/BoxPieces.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class Label;
@@ -13,14 +13,13 @@ class TextField;
 
 namespace wm {
 
-class ButtonElem : public Element {
+class ButtonElem : public ElementClassOf<ButtonElem, ElementKind::Button> {
   public:
     ButtonElem();
 
     BoxPieces box;
     std::shared_ptr<ui::Label> buttonElemLabel;
 
-    ui::Size getButtonSize() const override { return {80, 31}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -29,11 +28,6 @@ class ButtonElem : public Element {
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "ButtonElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ButtonElem>(); }
 };
 
 }  // namespace wm

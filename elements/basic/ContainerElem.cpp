@@ -6,11 +6,7 @@
 
 namespace wm {
 
-ContainerElem::ContainerElem() {
-    size = {300, 200};
-    paletteImage = ui::Image::named("pal_obj_container.png");
-    name = "Container";
-}
+ContainerElem::ContainerElem() { size = {300, 200}; }
 
 void ContainerElem::constructView() {
     beginConstructView(box.area);

@@ -4,10 +4,6 @@
 
 namespace wm {
 
-CoverFlowElem::CoverFlowElem() : FixedPictureElement({"obj_coverflow.png"}) {
-    size = {500, 200};
-    paletteImage = ui::Image::named("pal_obj_coverflow.png");
-    name = "Cover Flow";
-}
+CoverFlowElem::CoverFlowElem() : ElementClassOf(Pictures{"obj_coverflow.png"}) { size = {500, 200}; }
 
 }  // namespace wm

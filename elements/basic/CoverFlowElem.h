@@ -1,20 +1,16 @@
 #pragma once
 // A cover-flow view: one picture stretched over the element.
 
+#include "elements/ElementClassOf.h"
 #include "elements/FixedPictureElement.h"
 
 namespace wm {
 
-class CoverFlowElem : public FixedPictureElement {
+class CoverFlowElem : public ElementClassOf<CoverFlowElem, ElementKind::CoverFlow, FixedPictureElement> {
   public:
     CoverFlowElem();
 
     ui::ImageView* coverFlowArea() const { return pictureArea_.get(); }
-    ui::Size getButtonSize() const override { return {80, 50}; }
-    std::string className() const override { return "CoverFlowElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<CoverFlowElem>(); }
 };
 
 }  // namespace wm

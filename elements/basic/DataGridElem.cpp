@@ -63,8 +63,6 @@ DataGridElem::DataGridElem() {
     size = {400, 400};
     text = "Column1,Column2,Column3\nRow2,Row2,Row2";
     fontSize = 20;
-    paletteImage = ui::Image::named("pal_obj_data_grid.png");
-    name = "Data Grid";
 }
 
 void DataGridElem::constructView() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class Label;
@@ -19,7 +19,7 @@ class TextView;
 
 namespace wm {
 
-class DataGridElem : public Element {
+class DataGridElem : public ElementClassOf<DataGridElem, ElementKind::DataGrid> {
   public:
     DataGridElem();
 
@@ -37,7 +37,6 @@ class DataGridElem : public Element {
     std::int32_t rowCount = 0;
     std::int32_t colCount = 0;
 
-    ui::Size getButtonSize() const override { return {80, 80}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -49,11 +48,6 @@ class DataGridElem : public Element {
     // The "Values:" view: every change is shown at once; nothing is logged.
     void textViewDidChange(ui::TextView& view);
     bool textViewShouldEndEditing(ui::TextView& view);
-
-    std::string className() const override { return "DataGridElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<DataGridElem>(); }
 
   private:
     std::vector<std::shared_ptr<TintedUIImageView>> borderLines() const {

@@ -11,8 +11,6 @@ DropdownElem::DropdownElem() {
     fontSize = 16;
     size = {128, 26};
     text = "Select";
-    paletteImage = ui::Image::named("pal_obj_select.png");
-    name = "Select";
 }
 
 void DropdownElem::constructView() {

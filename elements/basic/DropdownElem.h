@@ -6,7 +6,7 @@
 
 #include "canvas/TintedUIImageView.h"
 #include "elements/BoxPieces.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class Label;
@@ -15,7 +15,7 @@ class TextField;
 
 namespace wm {
 
-class DropdownElem : public Element {
+class DropdownElem : public ElementClassOf<DropdownElem, ElementKind::Dropdown> {
   public:
     DropdownElem();
 
@@ -23,7 +23,6 @@ class DropdownElem : public Element {
     std::shared_ptr<TintedUIImageView> dropdownArrow;
     std::shared_ptr<ui::Label> dropdownLabel;
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -32,11 +31,6 @@ class DropdownElem : public Element {
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "DropdownElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<DropdownElem>(); }
 };
 
 }  // namespace wm

@@ -158,8 +158,6 @@ IconElem::IconElem() {
     size = {50, 50};
     activeTabIndex = 0;
     thickness = kMedium;
-    paletteImage = ui::Image::named("obj_icon.png");
-    name = "Icon";
     setIconFilenames();
 }
 
@@ -191,8 +189,8 @@ void IconElem::reloadImage() {
 void IconElem::constructView() {
     beginConstructView(iconArea);
     if (!beginElementBuild(*this)) return;
-    iconArea = std::make_shared<ui::ImageView>(iconFilenames.empty() ? nullptr
-                                                                     : ui::Image::named(iconFilenames.front()));
+    iconArea = std::make_shared<ui::ImageView>(
+        iconFilenames.empty() ? nullptr : ui::Image::named(iconFilenames.front()));
     elementView->addSubview(iconArea);
     resize();
 }
@@ -249,7 +247,8 @@ void IconElem::setupPopoverView(ElementPropertiesViewController& popover) {
     popover.rowViews.push_back(chooser);
 
     auto sizeRow = PropertyRow::make(44, "Size:", 60);
-    auto segments = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Lrg", "Med", "Sm", "Cust"});
+    auto segments =
+        std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Lrg", "Med", "Sm", "Cust"});
     segments->setFrame({60, 5, 220, 36});
     const int code = sizeCode();
     segments->setSelectedSegmentIndex(code == kCustom ? 3 : code - 1);

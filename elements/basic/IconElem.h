@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class Button;
@@ -18,7 +18,7 @@ class SegmentedControl;
 
 namespace wm {
 
-class IconElem : public Element {
+class IconElem : public ElementClassOf<IconElem, ElementKind::Icon> {
   public:
     static constexpr int kIconCount = 120;
     // thickness: the segment's size code.
@@ -39,7 +39,6 @@ class IconElem : public Element {
     // The side of a fixed code's square, 0 for the free size and unknown codes.
     static float sideFor(int code);
 
-    ui::Size getButtonSize() const override { return {80, 40}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -54,11 +53,7 @@ class IconElem : public Element {
     // The size control: segment + 1, "Cust" giving 0, logged before and after.
     void segmentChanged(ui::SegmentedControl& control);
 
-    std::string className() const override { return "IconElem"; }
     void initWithCoder(ui::Decoder& decoder) override;
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<IconElem>(); }
 };
 
 }  // namespace wm

@@ -42,10 +42,10 @@ class StoredImageView : public ui::Codable {
         return {"UIImageView", "UIView", "UIResponder", "NSObject"};
     }
     void encodeWithCoder(ui::Coder& coder) const override {
-        coder.encodeString(ui::stringWithFormat("{{%g, %g}, {%g, %g}}", double(bounds_.origin.x),
-                                                double(bounds_.origin.y), double(bounds_.size.width),
-                                                double(bounds_.size.height)),
-                           "UIBounds");
+        coder.encodeString(
+            ui::stringWithFormat("{{%g, %g}, {%g, %g}}", double(bounds_.origin.x), double(bounds_.origin.y),
+                                 double(bounds_.size.width), double(bounds_.size.height)),
+            "UIBounds");
         if (picture_) coder.encodeImage(picture_, "UIImage");
     }
 
@@ -74,11 +74,7 @@ double pixelsFor(float points) {
 
 }  // namespace
 
-ImageElem::ImageElem() : imageArea(placeholderView()) {
-    size = {200, 200};
-    name = "Image";
-    paletteImage = ui::Image::named("pal_obj_image.png");
-}
+ImageElem::ImageElem() : imageArea(placeholderView()) { size = {200, 200}; }
 
 void ImageElem::constructView() {
     if (!elementView || !imageArea) return;
@@ -95,8 +91,7 @@ void ImageElem::resize() {
     Element::resize();
     if (!imageArea) return;
     // As wide as a box with its right line, so the picture reaches as far right as a box does.
-    imageArea->setFrame(
-        {tl.x + 12, tl.y + 12, size.width + br.x - tl.x + 3, size.height + br.y - tl.y});
+    imageArea->setFrame({tl.x + 12, tl.y + 12, size.width + br.x - tl.x + 3, size.height + br.y - tl.y});
 }
 
 void ImageElem::setupPopoverView(ElementPropertiesViewController& popover) {
@@ -161,8 +156,8 @@ ui::ImagePtr ImageElem::importedPicture(const ui::ImagePtr& photo, ui::Size targ
     if (w <= 0 || h <= 0) return nullptr;
     // A picture past the decoding limits would be saved but never read back.
     const double side = ui::Image::kMaxPixels;
-    const double fit = std::min({1.0, side / w, side / h,
-                                 std::sqrt(double(ui::ImageObject::kMaxPixelCount) / (w * h))});
+    const double fit =
+        std::min({1.0, side / w, side / h, std::sqrt(double(ui::ImageObject::kMaxPixelCount) / (w * h))});
     if (fit < 1) {
         w = std::max(1.0, std::floor(w * fit));
         h = std::max(1.0, std::floor(h * fit));

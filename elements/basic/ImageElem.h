@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 #include "platform/services/ImagePickerControllerDelegate.h"
 
 namespace ui {
@@ -15,7 +15,8 @@ class ImageView;
 
 namespace wm {
 
-class ImageElem : public Element, public ui::ImagePickerControllerDelegate {
+class ImageElem : public ElementClassOf<ImageElem, ElementKind::Image>,
+                  public ui::ImagePickerControllerDelegate {
   public:
     static constexpr const char* kPlaceholderPicture = "obj_image.png";
     static constexpr const char* kImageAreaKey = "imageArea";
@@ -25,7 +26,6 @@ class ImageElem : public Element, public ui::ImagePickerControllerDelegate {
     // The picture's view: made with the element, never absent.
     std::shared_ptr<ui::ImageView> imageArea;
 
-    ui::Size getButtonSize() const override { return {80, 77}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -42,12 +42,8 @@ class ImageElem : public Element, public ui::ImagePickerControllerDelegate {
     // project file may hold, when it is the largest picture of the same shape that fits.
     static ui::ImagePtr importedPicture(const ui::ImagePtr& photo, ui::Size size);
 
-    std::string className() const override { return "ImageElem"; }
     void encodeWithCoder(ui::Coder& coder) const override;
     void initWithCoder(ui::Decoder& decoder) override;
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ImageElem>(); }
 };
 
 }  // namespace wm

@@ -11,8 +11,6 @@ InputElem::InputElem() {
     fontSize = 16;
     size = {100, 26};
     text = "Input";
-    paletteImage = ui::Image::named("pal_obj_inputbox.png");
-    name = "Input Box";
 }
 
 void InputElem::constructView() {

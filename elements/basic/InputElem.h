@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "elements/BoxPieces.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class Label;
@@ -13,14 +13,13 @@ class TextField;
 
 namespace wm {
 
-class InputElem : public Element {
+class InputElem : public ElementClassOf<InputElem, ElementKind::Input> {
   public:
     InputElem();
 
     BoxPieces box;
     std::shared_ptr<ui::Label> inputLabel;
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -29,11 +28,6 @@ class InputElem : public Element {
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "InputElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<InputElem>(); }
 };
 
 }  // namespace wm

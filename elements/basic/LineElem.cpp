@@ -30,8 +30,6 @@ std::string shownNumber(float v) { return ui::stringWithFormat("%0.0f", v); }
 LineElem::LineElem() {
     thickness = 3;
     size = {600, thickness};
-    paletteImage = ui::Image::named("pal_obj_line.png");
-    name = "Line";
 }
 
 void LineElem::constructView() {

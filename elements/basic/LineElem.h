@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class Slider;
@@ -16,14 +16,13 @@ class TextField;
 
 namespace wm {
 
-class LineElem : public Element {
+class LineElem : public ElementClassOf<LineElem, ElementKind::Line> {
   public:
     LineElem();
 
     std::shared_ptr<TintedUIImageView> lineLine;
     std::weak_ptr<ui::TextField> sizeTextField;  // the popover's thickness field while it shows
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -40,11 +39,6 @@ class LineElem : public Element {
     // The thickness and the cross size together; neither edit is logged for undo.
     void thicknessSliderChanged(ui::Slider& slider);
     void textFieldDidEndEditing(ui::TextField& field);
-
-    std::string className() const override { return "LineElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<LineElem>(); }
 
   private:
     bool isEndMarker(ResizeMarker marker) const;

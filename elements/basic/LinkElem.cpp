@@ -13,8 +13,6 @@ LinkElem::LinkElem() {
     size = {100, 30};
     text = "A Link";
     fontSize = 18;
-    paletteImage = ui::Image::named("pal_object_link.png");
-    name = "A Link";
 }
 
 void LinkElem::constructView() {

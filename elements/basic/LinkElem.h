@@ -5,23 +5,22 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class TextField;
 class Label;
-}
+}  // namespace ui
 
 namespace wm {
 
-class LinkElem : public Element {
+class LinkElem : public ElementClassOf<LinkElem, ElementKind::Link> {
   public:
     LinkElem();
 
     std::shared_ptr<ui::Label> linkLabel;
     std::shared_ptr<TintedUIImageView> linkLine;
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -30,11 +29,6 @@ class LinkElem : public Element {
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "LinkElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<LinkElem>(); }
 };
 
 }  // namespace wm

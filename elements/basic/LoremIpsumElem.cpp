@@ -77,8 +77,6 @@ const std::string& LoremIpsumElem::loremString() {
 LoremIpsumElem::LoremIpsumElem() {
     size = {200, 100};
     fontSize = 16;
-    paletteImage = ui::Image::named("pal_object_loremipsum.png");
-    name = "Lorem Ipsum";
     setupLoremString();
 }
 

@@ -4,16 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class TextField;
 class TextView;
-}
+}  // namespace ui
 
 namespace wm {
 
-class LoremIpsumElem : public Element {
+class LoremIpsumElem : public ElementClassOf<LoremIpsumElem, ElementKind::LoremIpsum> {
   public:
     LoremIpsumElem();
 
@@ -23,7 +23,6 @@ class LoremIpsumElem : public Element {
     static const std::string& loremString();
     void setupLoremString() { text = loremString(); }
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -31,12 +30,8 @@ class LoremIpsumElem : public Element {
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
 
-    std::string className() const override { return "LoremIpsumElem"; }
     // Whatever text was stored gives way to the filler text.
     void initWithCoder(ui::Decoder& decoder) override;
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<LoremIpsumElem>(); }
 };
 
 }  // namespace wm

@@ -4,10 +4,6 @@
 
 namespace wm {
 
-MapElem::MapElem() : FixedPictureElement({"obj_map.png"}) {
-    size = {320, 480};
-    paletteImage = ui::Image::named("pal_obj_map.png");
-    name = "Map";
-}
+MapElem::MapElem() : ElementClassOf(Pictures{"obj_map.png"}) { size = {320, 480}; }
 
 }  // namespace wm

@@ -16,8 +16,6 @@ NavBarElem::NavBarElem() {
     size = {200, 26};
     text = "Home,Blog,About";
     activeTabIndex = 0;
-    paletteImage = ui::Image::named("pal_obj_navbar.png");
-    name = "Navigation Bar";
 }
 
 void NavBarElem::initWithCoder(ui::Decoder& decoder) {

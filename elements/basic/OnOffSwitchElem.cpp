@@ -27,8 +27,6 @@ OnOffSwitchElem::OnOffSwitchElem() {
     fontSize = 20;
     text = wordFor(true);
     isOn = true;
-    paletteImage = ui::Image::named("pal_obj_onoff.png");
-    name = "On / Off Switch";
 }
 
 void OnOffSwitchElem::constructView() {

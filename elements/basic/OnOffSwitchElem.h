@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -19,7 +19,7 @@ class TextField;
 
 namespace wm {
 
-class OnOffSwitchElem : public Element {
+class OnOffSwitchElem : public ElementClassOf<OnOffSwitchElem, ElementKind::OnOffSwitch> {
   public:
     OnOffSwitchElem();
 
@@ -35,7 +35,6 @@ class OnOffSwitchElem : public Element {
 
     static const char* wordFor(bool on) { return on ? "On" : "Off"; }
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -48,11 +47,6 @@ class OnOffSwitchElem : public Element {
     // One on/off entry, after the change.
     void switchChanged(ui::Switch& control);
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "OnOffSwitchElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<OnOffSwitchElem>(); }
 
   private:
     // The five lines that take the border colour.

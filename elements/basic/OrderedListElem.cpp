@@ -22,8 +22,6 @@ OrderedListElem::OrderedListElem() {
     size = {320, 386};
     text = "One,Two,Three,,,";
     fontSize = 16;
-    paletteImage = ui::Image::named("pal_obj_ordered_list.png");
-    name = "Ordered List";
 }
 
 std::string OrderedListElem::prefixFor(std::int32_t listType, std::size_t i) {

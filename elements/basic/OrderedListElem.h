@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class Label;
@@ -17,7 +17,7 @@ class TextField;
 
 namespace wm {
 
-class OrderedListElem : public Element {
+class OrderedListElem : public ElementClassOf<OrderedListElem, ElementKind::OrderedList> {
   public:
     OrderedListElem();
 
@@ -29,7 +29,6 @@ class OrderedListElem : public Element {
     // only a stored project could hold shows the bullet.
     static std::string prefixFor(std::int32_t listType, std::size_t i);
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -38,11 +37,6 @@ class OrderedListElem : public Element {
     std::shared_ptr<Element> copyWithZone() const override;
     // The chosen type renumbers the labels in place; not logged.
     void listTypeControlChanged(ui::SegmentedControl& control);
-
-    std::string className() const override { return "OrderedListElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<OrderedListElem>(); }
 
   private:
     std::string labelText(const std::vector<std::string>& items, std::size_t i) const;

@@ -26,11 +26,7 @@ bool presenting(const Element& e) {
 
 }  // namespace
 
-PageLinkAreaElem::PageLinkAreaElem() {
-    size = {100, 100};
-    paletteImage = ui::Image::named("pal_obj_page_link.png");
-    name = "Page Link";
-}
+PageLinkAreaElem::PageLinkAreaElem() { size = {100, 100}; }
 
 std::shared_ptr<ui::View> PageLinkAreaElem::pageLinkArea() const { return pageLinkArea_; }
 

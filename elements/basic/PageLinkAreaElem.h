@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -13,7 +13,7 @@ class Slider;
 
 namespace wm {
 
-class PageLinkAreaElem : public Element {
+class PageLinkAreaElem : public ElementClassOf<PageLinkAreaElem, ElementKind::PageLinkArea> {
   public:
     PageLinkAreaElem();
 
@@ -22,7 +22,6 @@ class PageLinkAreaElem : public Element {
 
     std::shared_ptr<ui::View> pageLinkArea() const override;
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -30,11 +29,6 @@ class PageLinkAreaElem : public Element {
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     void linkSliderChanged(ui::Slider& slider);
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "PageLinkAreaElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<PageLinkAreaElem>(); }
 
   private:
     std::shared_ptr<ui::ImageView> pageLinkArea_;

@@ -14,8 +14,6 @@ ParagraphElem::ParagraphElem() {
     size = {200, 100};
     text = "Paragraph";
     fontSize = 16;
-    paletteImage = ui::Image::named("pal_obj_paragraph.png");
-    name = "Paragraph";
 }
 
 void ParagraphElem::constructView() {

@@ -41,8 +41,6 @@ PickerElem::PickerElem() {
     text = "Column1,Column2,Column3\nRow2,Row2,Row2";
     fontSize = 20;
     size = {320, 216};
-    paletteImage = ui::Image::named("pal_obj_picker.png");
-    name = "Picker";
 }
 
 void PickerElem::constructView() {

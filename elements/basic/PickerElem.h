@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -19,7 +19,7 @@ class TextView;
 
 namespace wm {
 
-class PickerElem : public Element {
+class PickerElem : public ElementClassOf<PickerElem, ElementKind::Picker> {
   public:
     static constexpr std::int32_t kMaxRows = 5;
     static constexpr std::int32_t kMaxColumns = 3;
@@ -38,7 +38,6 @@ class PickerElem : public Element {
     std::int32_t rowCount = 0;
     std::int32_t colCount = 0;
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -48,11 +47,6 @@ class PickerElem : public Element {
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
     void textViewDidChange(ui::TextView& view);
-
-    std::string className() const override { return "PickerElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<PickerElem>(); }
 
   private:
     void takeAwayCells();

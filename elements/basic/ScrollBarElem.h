@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -16,7 +16,7 @@ class Switch;
 
 namespace wm {
 
-class ScrollBarElem : public Element {
+class ScrollBarElem : public ElementClassOf<ScrollBarElem, ElementKind::ScrollBar> {
   public:
     ScrollBarElem();
 
@@ -31,7 +31,6 @@ class ScrollBarElem : public Element {
     std::shared_ptr<TintedUIImageView> scrollBarLeftInnerLine;
     std::shared_ptr<TintedUIImageView> scrollBarInnerArea;
 
-    ui::Size getButtonSize() const override { return {80, 45}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -43,11 +42,6 @@ class ScrollBarElem : public Element {
 
     // "Vertical:": one undo entry, recorded after the change.
     void switchChanged(ui::Switch& control);
-
-    std::string className() const override { return "ScrollBarElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ScrollBarElem>(); }
 
   private:
     // The eight lines in the order they take their colour: top, bottom, left, right of the

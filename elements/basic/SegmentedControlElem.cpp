@@ -16,8 +16,6 @@ SegmentedControlElem::SegmentedControlElem() {
     size = {200, 44};
     text = "Recent,All";
     activeTabIndex = 0;
-    paletteImage = ui::Image::named("pal_obj_segmented.png");
-    name = "Segmented Control";
 }
 
 void SegmentedControlElem::constructView() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -18,7 +18,7 @@ class TextField;
 
 namespace wm {
 
-class SegmentedControlElem : public Element {
+class SegmentedControlElem : public ElementClassOf<SegmentedControlElem, ElementKind::SegmentedControl> {
   public:
     SegmentedControlElem();
 
@@ -33,7 +33,6 @@ class SegmentedControlElem : public Element {
     std::weak_ptr<ui::Label> activeTab;  // the index row's value label while the popover shows
     std::weak_ptr<ui::TextField> fontTextField;
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -45,13 +44,6 @@ class SegmentedControlElem : public Element {
 
     // The "Tab:" slider: the segment of the slider's band is selected at once, not logged.
     void sliderChanged(ui::Slider& slider);
-
-    std::string className() const override { return "SegmentedControlElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override {
-        return std::make_shared<SegmentedControlElem>();
-    }
 
   private:
     ui::Rect selectedAreaFrame() const;

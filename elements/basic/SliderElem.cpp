@@ -18,8 +18,6 @@ namespace wm {
 SliderElem::SliderElem() {
     size = {100, 25};
     isRotated = false;
-    paletteImage = ui::Image::named("pal_obj_slider.png");
-    name = "Slider";
 }
 
 void SliderElem::constructView() {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -16,7 +16,7 @@ class Switch;
 
 namespace wm {
 
-class SliderElem : public Element {
+class SliderElem : public ElementClassOf<SliderElem, ElementKind::Slider> {
   public:
     SliderElem();
 
@@ -28,7 +28,6 @@ class SliderElem : public Element {
     std::shared_ptr<TintedUIImageView> sliderDarkArea;
     std::shared_ptr<ui::ImageView> sliderKnob;
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -44,11 +43,6 @@ class SliderElem : public Element {
     // One rotate entry, after the change.
     void switchChanged(ui::Switch& control);
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "SliderElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<SliderElem>(); }
 
   private:
     std::array<std::shared_ptr<TintedUIImageView>, 4> lines() const {

@@ -28,8 +28,6 @@ std::shared_ptr<ui::Label> makeTitle(const std::string& text) {
 SplitViewControllerElem::SplitViewControllerElem() {
     size = {1024, 768};
     text = kDefaultTitles;
-    paletteImage = ui::Image::named("pal_obj_splitview.png");
-    name = "Split View Controller";
 }
 
 void SplitViewControllerElem::constructView() {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class Label;
@@ -16,7 +16,8 @@ class TextField;
 
 namespace wm {
 
-class SplitViewControllerElem : public Element {
+class SplitViewControllerElem
+    : public ElementClassOf<SplitViewControllerElem, ElementKind::SplitViewController> {
   public:
     static constexpr const char* kDefaultTitles = "Split,View";
 
@@ -33,7 +34,6 @@ class SplitViewControllerElem : public Element {
     std::shared_ptr<ui::Label> titleLabel;
     std::shared_ptr<ui::Label> titleLabelRight;
 
-    ui::Size getButtonSize() const override { return {80, 70}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -43,13 +43,6 @@ class SplitViewControllerElem : public Element {
     // Tag 99: the titles, logged before and after, put into the titles without a new layout.
     void textFieldDidEndEditing(ui::TextField& field);
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "SplitViewControllerElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override {
-        return std::make_shared<SplitViewControllerElem>();
-    }
 
   private:
     // Item 0 to the master title; item 1 to the detail title only when there is one, so a text

@@ -14,8 +14,6 @@ namespace wm {
 StickyNoteElem::StickyNoteElem() {
     size = {150, 150};
     fontSize = 20;
-    paletteImage = ui::Image::named("pal_obj_stickynote.png");
-    name = "Sticky Note";
 }
 
 void StickyNoteElem::constructView() {

@@ -14,8 +14,6 @@ TabBarElem::TabBarElem() {
     size = {320, 50};
     text = "Home,Blog,About";
     isOn = true;
-    paletteImage = ui::Image::named("pal_obj_iphone_tabs.png");
-    name = "Tab Bar";
 }
 
 TabBarPieceRefs TabBarElem::pieces() {

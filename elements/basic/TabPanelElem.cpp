@@ -20,8 +20,6 @@ TabPanelElem::TabPanelElem() {
     fontSize = 16;
     size = {200, 200};
     text = "Home,Blog,About";
-    paletteImage = ui::Image::named("pal_obj_tabpanel.png");
-    name = "Tab Panel";
 }
 
 void TabPanelElem::initWithCoder(ui::Decoder& decoder) {
@@ -141,7 +139,8 @@ void TabPanelElem::setupPopoverView(ElementPropertiesViewController& popover) {
 }
 
 void TabPanelElem::sliderChanged(ui::Slider& slider) {
-    activeTabIndex = ElementRows::indexForSliderValue(slider.value(), itemCount(*this, tabPanelLabels.size()));
+    activeTabIndex =
+        ElementRows::indexForSliderValue(slider.value(), itemCount(*this, tabPanelLabels.size()));
     if (auto shown = activeTab.lock()) shown->setText(itemLabelText(tabPanelLabels, activeTabIndex));
     framePiece(tabPanelActiveTab, activeTabFrame());
 }

@@ -13,8 +13,6 @@ TableViewElem::TableViewElem() {
     text = "One,Two,Three,,,";
     fontSize = 16;
     size = {320, 386};
-    paletteImage = ui::Image::named("pal_obj_listview.png");
-    name = "List View";
 }
 
 void TableViewElem::constructView() {

@@ -7,7 +7,7 @@
 
 #include "canvas/TintedUIImageView.h"
 #include "elements/BoxPieces.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class Label;
@@ -16,7 +16,7 @@ class TextField;
 
 namespace wm {
 
-class TableViewElem : public Element {
+class TableViewElem : public ElementClassOf<TableViewElem, ElementKind::TableView> {
   public:
     TableViewElem();
 
@@ -25,7 +25,6 @@ class TableViewElem : public Element {
     std::vector<std::shared_ptr<TintedUIImageView>> tableViewDividerLines;  // one per item, in item order
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -35,11 +34,6 @@ class TableViewElem : public Element {
     // Text (a comma list), Font Size and Link To Page; text, background and border colours.
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "TableViewElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<TableViewElem>(); }
 
   private:
     void takeAwayRows();

@@ -14,8 +14,6 @@ TextAreaElem::TextAreaElem() {
     size = {200, 100};
     text = "Text Area";
     fontSize = 16;
-    paletteImage = ui::Image::named("pal_obj_textarea.png");
-    name = "Text Area";
 }
 
 void TextAreaElem::constructView() {

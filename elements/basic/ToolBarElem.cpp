@@ -13,8 +13,6 @@ ToolBarElem::ToolBarElem() {
     size = {320, 44};
     fontSize = 22;
     text = "Title";
-    paletteImage = ui::Image::named("pal_obj_toolbar.png");
-    name = "Tool Bar";
 }
 
 void ToolBarElem::constructView() {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class Label;
@@ -14,7 +14,7 @@ class TextField;
 
 namespace wm {
 
-class ToolBarElem : public Element {
+class ToolBarElem : public ElementClassOf<ToolBarElem, ElementKind::ToolBar> {
   public:
     ToolBarElem();
 
@@ -23,17 +23,11 @@ class ToolBarElem : public Element {
     std::shared_ptr<ui::Label> toolBarElemLabel;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
 
-    ui::Size getButtonSize() const override { return {80, 31}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "ToolBarElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ToolBarElem>(); }
 };
 
 }  // namespace wm

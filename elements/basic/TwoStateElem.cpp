@@ -16,8 +16,6 @@ TwoStateElem::TwoStateElem(const Look& look) : look_(look) {
     size = {130, 26};
     text = look.title;
     isOn = true;
-    paletteImage = ui::Image::named(look.palettePicture);
-    name = look.title;
 }
 
 ui::ImagePtr TwoStateElem::statePicture() const {

@@ -9,11 +9,7 @@
 
 namespace wm {
 
-VideoPlayerElem::VideoPlayerElem() {
-    size = {200, 170};
-    paletteImage = ui::Image::named("pal_obj_videoplayer.png");
-    name = "Video Player";
-}
+VideoPlayerElem::VideoPlayerElem() { size = {200, 170}; }
 
 void VideoPlayerElem::constructView() {
     beginConstructView(videoPlayerArea);

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -16,7 +16,7 @@ class ImageView;
 
 namespace wm {
 
-class VideoPlayerElem : public Element {
+class VideoPlayerElem : public ElementClassOf<VideoPlayerElem, ElementKind::VideoPlayer> {
   public:
     VideoPlayerElem();
 
@@ -30,7 +30,6 @@ class VideoPlayerElem : public Element {
     std::shared_ptr<ui::ImageView> videoPlayerVolume;
     std::shared_ptr<ui::ImageView> videoPlayerStream;
 
-    ui::Size getButtonSize() const override { return {80, 60}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -38,11 +37,6 @@ class VideoPlayerElem : public Element {
     void endResizing() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "VideoPlayerElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<VideoPlayerElem>(); }
 
   private:
     std::array<std::shared_ptr<TintedUIImageView>, 5> lines() const {

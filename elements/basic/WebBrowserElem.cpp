@@ -17,8 +17,6 @@ namespace wm {
 WebBrowserElem::WebBrowserElem() {
     size = {1024, 800};
     text = kPlaceholderAddress;
-    paletteImage = ui::Image::named("pal_obj_browser.png");
-    name = "Web Browser";
 }
 
 void WebBrowserElem::constructView() {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -17,7 +17,7 @@ class TextField;
 
 namespace wm {
 
-class WebBrowserElem : public Element {
+class WebBrowserElem : public ElementClassOf<WebBrowserElem, ElementKind::WebBrowser> {
   public:
     static constexpr const char* kPlaceholderAddress = "http://www.example.com";
 
@@ -38,7 +38,6 @@ class WebBrowserElem : public Element {
     std::shared_ptr<ui::ImageView> addressBarArea;
     std::shared_ptr<ui::Label> urlLabel;
 
-    ui::Size getButtonSize() const override { return {80, 53}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -48,11 +47,6 @@ class WebBrowserElem : public Element {
     // Tag 99: the address, logged before and after, shown at once; the field resigns either way.
     void textFieldDidEndEditing(ui::TextField& field);
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "WebBrowserElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<WebBrowserElem>(); }
 
   private:
     // The nine lines that take the border colour.

@@ -1,21 +1,16 @@
 #pragma once
 // The iPad's on-screen keyboard; turned, its landscape layout.
 
+#include "elements/ElementClassOf.h"
 #include "elements/basic/DevicePicture.h"
 
 namespace wm {
 
-class iPadKeyboardElem : public DevicePicture {
+class iPadKeyboardElem : public ElementClassOf<iPadKeyboardElem, ElementKind::iPadKeyboard, DevicePicture> {
   public:
     iPadKeyboardElem();
 
     ui::ImageView* iPadKeyboardArea() const { return picture_.get(); }
-
-    ui::Size getButtonSize() const override { return {80, 40}; }
-    std::string className() const override { return "iPadKeyboardElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<iPadKeyboardElem>(); }
 };
 
 }  // namespace wm

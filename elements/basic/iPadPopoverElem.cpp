@@ -32,8 +32,6 @@ iPadPopoverElem::iPadPopoverElem() {
     size = {200, 300};
     text = "Pop Over";
     activeTabIndex = 0;
-    paletteImage = ui::Image::named("pal_obj_ipadpopover.png");
-    name = "Pop Over";
 }
 
 void iPadPopoverElem::constructView() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace ui {
 class ImageView;
@@ -20,7 +20,7 @@ class TextField;
 
 namespace wm {
 
-class iPadPopoverElem : public Element {
+class iPadPopoverElem : public ElementClassOf<iPadPopoverElem, ElementKind::iPadPopover> {
   public:
     iPadPopoverElem();
 
@@ -37,7 +37,6 @@ class iPadPopoverElem : public Element {
     // The side names by index; never stored.
     const std::vector<std::string> directionStrings{"Up", "Right", "Down", "Left"};
 
-    ui::Size getButtonSize() const override { return {80, 70}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -50,11 +49,6 @@ class iPadPopoverElem : public Element {
     // One active-index entry per step the slider crosses, none for movement within a step.
     void sliderChanged(ui::Slider& slider);
     std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "iPadPopoverElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<iPadPopoverElem>(); }
 
   private:
     // An index outside 0..3 resets the arrow's turn and leaves its picture and frame.

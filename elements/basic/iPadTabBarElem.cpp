@@ -19,8 +19,6 @@ iPadTabBarElem::iPadTabBarElem() {
     size = {768, 50};
     text = "Home,Blog,About";
     isOn = true;
-    paletteImage = ui::Image::named("pal_obj_ipad_tabs.png");
-    name = "Tab Bar";
 }
 
 TabBarPieceRefs iPadTabBarElem::pieces() {

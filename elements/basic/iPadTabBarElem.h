@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "canvas/TintedUIImageView.h"
+#include "elements/ElementClassOf.h"
 #include "elements/basic/TabItemPieces.h"
-#include "model/Element.h"
 
 namespace ui {
 class ImageView;
@@ -20,7 +20,7 @@ class TextField;
 
 namespace wm {
 
-class iPadTabBarElem : public Element {
+class iPadTabBarElem : public ElementClassOf<iPadTabBarElem, ElementKind::iPadTabBar> {
   public:
     iPadTabBarElem();
 
@@ -36,7 +36,6 @@ class iPadTabBarElem : public Element {
     std::weak_ptr<ui::Label> activeTab;  // the index row's value label while the popover shows
     std::weak_ptr<ui::TextField> fontTextField;
 
-    ui::Size getButtonSize() const override { return {80, 60}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -51,11 +50,6 @@ class iPadTabBarElem : public Element {
     void sliderChanged(ui::Slider& slider);
     // "Show Icons:", logged once after the change.
     void switchChanged(ui::Switch& control);
-
-    std::string className() const override { return "iPadTabBarElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<iPadTabBarElem>(); }
 
   private:
     TabBarPieceRefs pieces();

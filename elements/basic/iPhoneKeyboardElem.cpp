@@ -5,14 +5,12 @@
 namespace wm {
 
 iPhoneKeyboardElem::iPhoneKeyboardElem()
-    : DevicePicture({"obj_iphone_portrait_kb.png",
-                     "obj_iphone_landscape_kb.png",
-                     "Landscape:",
-                     {320, 215},
-                     {480, 162}}) {
+    : ElementClassOf(DevicePictureStyle{"obj_iphone_portrait_kb.png",
+                                        "obj_iphone_landscape_kb.png",
+                                        "Landscape:",
+                                        {320, 215},
+                                        {480, 162}}) {
     size = {320, 215};
-    paletteImage = ui::Image::named("pal_obj_iphone_kb.png");
-    name = "iPhone Keyboard";
 }
 
 }  // namespace wm
