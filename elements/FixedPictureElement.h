@@ -24,7 +24,6 @@ class FixedPictureElement : public Element {
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // Name, controller, page, rectangle, lock and page link; a class that chooses by index or
     // flips adds its field.
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // The picture of the stored index, for a class with a table; an index outside it changes
     // nothing.
@@ -36,7 +35,7 @@ class FixedPictureElement : public Element {
     explicit FixedPictureElement(Pictures pictures) : pictures_(std::move(pictures)) {}
     bool choosesByIndex() const { return pictures_.size() > 1; }
     virtual void addOwnRows(ElementPropertiesViewController& popover) { (void)popover; }
-    virtual void copyOwnFields(Element& copy) const { (void)copy; }
+    CopiedFields copiedFields() const override { return CopiedFields::Placement; }
 
     std::shared_ptr<ui::ImageView> pictureArea_;
 

@@ -35,9 +35,9 @@ class SingleLineText : public Element {
     void resize() override;
     // Text, Font Size and Link To Page; the text colour alone.
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
   protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
     explicit SingleLineText(SingleLineStyle style) : style_(style) {}
     std::shared_ptr<ui::Label> label_;
 

@@ -63,13 +63,11 @@ void AlertBoxElem::setupPopoverView(ElementPropertiesViewController& popover) {
     popover.rowViews.push_back(ElementRows::linkRow(*this));
 }
 
-std::shared_ptr<Element> AlertBoxElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->textColor = 0;
-    copy->borderColor = 0;
-    copy->bgColor = 0;
-    return copy;
+void AlertBoxElem::copyExtraFieldsTo(Element& copy) const {
+    // The box is never coloured.
+    copy.textColor = 0;
+    copy.borderColor = 0;
+    copy.bgColor = 0;
 }
 
 }  // namespace wm

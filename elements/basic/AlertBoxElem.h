@@ -35,7 +35,10 @@ class AlertBoxElem : public ElementClassOf<AlertBoxElem, ElementKind::AlertBox> 
     void destroyView() override;
     void resize() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     std::array<std::shared_ptr<ui::ImageView>, 4> lines() const {

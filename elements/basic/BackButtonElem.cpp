@@ -91,11 +91,6 @@ void BackButtonElem::switchChanged(ui::Switch& control) {
     resize();
 }
 
-std::shared_ptr<Element> BackButtonElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->isOn = isOn;
-    return copy;
-}
+void BackButtonElem::copyExtraFieldsTo(Element& copy) const { copy.isOn = isOn; }
 
 }  // namespace wm

@@ -34,7 +34,10 @@ class BackButtonElem : public ElementClassOf<BackButtonElem, ElementKind::BackBu
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // The "Flip:" switch: isOn from the switch, one entry after the change, then the layout.
     void switchChanged(ui::Switch& control);
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 };
 
 }  // namespace wm

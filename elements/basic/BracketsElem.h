@@ -22,7 +22,7 @@ class BracketsElem : public ElementClassOf<BracketsElem, ElementKind::Brackets, 
 
   protected:
     void addOwnRows(ElementPropertiesViewController& popover) override;
-    void copyOwnFields(Element& copy) const override { copy.isRotated = isRotated; }
+    void copyExtraFieldsTo(Element& copy) const override { copy.isRotated = isRotated; }
 };
 
 }  // namespace wm

@@ -45,10 +45,4 @@ void ButtonElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::addBoxRows(*this, popover, "Button Text", &fontTextField, true);
 }
 
-std::shared_ptr<Element> ButtonElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
-}
-
 }  // namespace wm

@@ -27,7 +27,9 @@ class ButtonElem : public ElementClassOf<ButtonElem, ElementKind::Button> {
     void endResizing() override { box.endResizing(*this); }
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
 };
 
 }  // namespace wm

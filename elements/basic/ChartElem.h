@@ -18,7 +18,7 @@ class ChartElem : public ElementClassOf<ChartElem, ElementKind::Chart, FixedPict
 
   protected:
     void addOwnRows(ElementPropertiesViewController& popover) override;
-    void copyOwnFields(Element& copy) const override { copy.activeTabIndex = activeTabIndex; }
+    void copyExtraFieldsTo(Element& copy) const override { copy.activeTabIndex = activeTabIndex; }
 };
 
 }  // namespace wm

@@ -28,10 +28,4 @@ void ContainerElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::addBoxRows(*this, popover, "", nullptr, false);
 }
 
-std::shared_ptr<Element> ContainerElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::No);
-    return copy;
-}
-
 }  // namespace wm

@@ -18,7 +18,9 @@ class ContainerElem : public ElementClassOf<ContainerElem, ElementKind::Containe
     void startResizing() override { box.startResizing(); }
     void endResizing() override { box.endResizing(*this); }
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
 };
 
 }  // namespace wm

@@ -213,11 +213,6 @@ void DataGridElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::offerColorAreas(popover, true, true, true);
 }
 
-std::shared_ptr<Element> DataGridElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->createLabelsAndDividers();
-    return copy;
-}
+void DataGridElem::copyExtraFieldsTo(Element& copy) const { copy.createLabelsAndDividers(); }
 
 }  // namespace wm

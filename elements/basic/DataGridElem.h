@@ -44,10 +44,13 @@ class DataGridElem : public ElementClassOf<DataGridElem, ElementKind::DataGrid> 
     void endResizing() override;
     void createLabelsAndDividers() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
     // The "Values:" view: every change is shown at once; nothing is logged.
     void textViewDidChange(ui::TextView& view);
     bool textViewShouldEndEditing(ui::TextView& view);
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     std::vector<std::shared_ptr<TintedUIImageView>> borderLines() const {

@@ -134,18 +134,9 @@ void DevicePicture::resizeWithMarker(ResizeMarker marker, ui::Point d) {
     resize();
 }
 
-std::shared_ptr<Element> DevicePicture::copyWithZone() const {
-    auto copy = std::static_pointer_cast<DevicePicture>(makeOfSameClass());
-    copy->name = name;
-    copy->mainViewController = mainViewController;
-    copy->isRotated = isRotated;
-    copy->page = page;
-    copy->position = position;
-    copy->size = size;
-    copy->isLocked = isLocked;
-    copy->linkPage = linkPage;
-    copy->changeImage();
-    return copy;
+void DevicePicture::copyExtraFieldsTo(Element& copy) const {
+    copy.isRotated = isRotated;
+    static_cast<DevicePicture&>(copy).changeImage();
 }
 
 }  // namespace wm

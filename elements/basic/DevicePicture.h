@@ -47,11 +47,12 @@ class DevicePicture : public Element {
     void setResizeFrameDisplay() override;
     // A corner drag keeps width / height; a member of a group stretches with it instead.
     void resizeWithMarker(ResizeMarker marker, ui::Point byPoint) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     const DevicePictureStyle& style() const { return style_; }
 
   protected:
+    CopiedFields copiedFields() const override { return CopiedFields::Placement; }
+    void copyExtraFieldsTo(Element& copy) const override;
     explicit DevicePicture(DevicePictureStyle style) : style_(style) {}
     const char* currentPicture() const { return isRotated ? style_.turnedPicture : style_.picture; }
 

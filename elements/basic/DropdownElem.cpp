@@ -52,10 +52,4 @@ void DropdownElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::addBoxRows(*this, popover, "Select Text", &fontTextField, true);
 }
 
-std::shared_ptr<Element> DropdownElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
-}
-
 }  // namespace wm

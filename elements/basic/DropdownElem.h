@@ -30,7 +30,9 @@ class DropdownElem : public ElementClassOf<DropdownElem, ElementKind::Dropdown> 
     void endResizing() override { box.endResizing(*this); }
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
 };
 
 }  // namespace wm

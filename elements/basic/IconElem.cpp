@@ -285,18 +285,9 @@ void IconElem::segmentChanged(ui::SegmentedControl& control) {
     resize();
 }
 
-std::shared_ptr<Element> IconElem::copyWithZone() const {
-    auto copy = std::make_shared<IconElem>();
-    copy->name = name;
-    copy->mainViewController = mainViewController;
-    copy->page = page;
-    copy->position = position;
-    copy->size = size;
-    copy->isLocked = isLocked;
-    copy->activeTabIndex = activeTabIndex;
-    copy->thickness = thickness;
-    copy->linkPage = linkPage;
-    return copy;
+void IconElem::copyExtraFieldsTo(Element& copy) const {
+    copy.activeTabIndex = activeTabIndex;
+    copy.thickness = thickness;
 }
 
 void IconElem::initWithCoder(ui::Decoder& decoder) {

@@ -46,7 +46,6 @@ class IconElem : public ElementClassOf<IconElem, ElementKind::Icon> {
     bool canResizeWithMarker(ResizeMarker marker) const override;
     void doActiveIndex(std::int32_t index) override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // The chooser's button b: its tag is the icon, logged before and after.
     void iconButtonClick(ui::Button& button);
@@ -54,6 +53,10 @@ class IconElem : public ElementClassOf<IconElem, ElementKind::Icon> {
     void segmentChanged(ui::SegmentedControl& control);
 
     void initWithCoder(ui::Decoder& decoder) override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::Placement; }
+    void copyExtraFieldsTo(Element& copy) const override;
 };
 
 }  // namespace wm

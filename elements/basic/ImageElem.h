@@ -30,7 +30,6 @@ class ImageElem : public ElementClassOf<ImageElem, ElementKind::Image>,
     void destroyView() override;
     void resize() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // Shows the photo picker in the controller's shared popover, from the info button.
     void importImageButtonClicked(ui::Button& button);
@@ -44,6 +43,10 @@ class ImageElem : public ElementClassOf<ImageElem, ElementKind::Image>,
 
     void encodeWithCoder(ui::Coder& coder) const override;
     void initWithCoder(ui::Decoder& decoder) override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::Placement; }
+    void copyExtraFieldsTo(Element& copy) const override;
 };
 
 }  // namespace wm

@@ -44,10 +44,4 @@ void InputElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::addBoxRows(*this, popover, "Input Text", &fontTextField, true);
 }
 
-std::shared_ptr<Element> InputElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
-}
-
 }  // namespace wm

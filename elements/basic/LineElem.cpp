@@ -167,12 +167,9 @@ void LineElem::textFieldDidEndEditing(ui::TextField& field) {
     endResizing();
 }
 
-std::shared_ptr<Element> LineElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::No);
-    copy->isRotated = isRotated;
-    copy->thickness = thickness;
-    return copy;
+void LineElem::copyExtraFieldsTo(Element& copy) const {
+    copy.isRotated = isRotated;
+    copy.thickness = thickness;
 }
 
 }  // namespace wm

@@ -32,13 +32,16 @@ class LineElem : public ElementClassOf<LineElem, ElementKind::Line> {
     bool canResizeWithMarker(ResizeMarker marker) const override;
     void setResizeFrameDisplay() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // "Vertical:": one undo entry, recorded after the change; only the length stays typeable.
     void switchChanged(ui::Switch& control);
     // The thickness and the cross size together; neither edit is logged for undo.
     void thicknessSliderChanged(ui::Slider& slider);
     void textFieldDidEndEditing(ui::TextField& field);
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     bool isEndMarker(ResizeMarker marker) const;

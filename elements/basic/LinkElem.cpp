@@ -58,10 +58,4 @@ void LinkElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::offerColorAreas(popover, true, false, false);
 }
 
-std::shared_ptr<Element> LinkElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
-}
-
 }  // namespace wm

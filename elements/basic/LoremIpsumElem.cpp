@@ -114,11 +114,6 @@ void LoremIpsumElem::setupPopoverView(ElementPropertiesViewController& popover) 
 }
 
 // The copy's init already holds the filler text.
-std::shared_ptr<Element> LoremIpsumElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::No);
-    copy->fontSize = fontSize;
-    return copy;
-}
+void LoremIpsumElem::copyExtraFieldsTo(Element& copy) const { copy.fontSize = fontSize; }
 
 }  // namespace wm

@@ -28,10 +28,13 @@ class LoremIpsumElem : public ElementClassOf<LoremIpsumElem, ElementKind::LoremI
     void resize() override;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // Whatever text was stored gives way to the filler text.
     void initWithCoder(ui::Decoder& decoder) override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 };
 
 }  // namespace wm

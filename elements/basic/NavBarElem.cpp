@@ -117,12 +117,9 @@ void NavBarElem::sliderChanged(ui::Slider& slider) {
     framePiece(navBarSelectedArea, selectedAreaFrame());
 }
 
-std::shared_ptr<Element> NavBarElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->activeTabIndex = activeTabIndex;
-    copy->createLabelsAndDividers();
-    return copy;
+void NavBarElem::copyExtraFieldsTo(Element& copy) const {
+    copy.activeTabIndex = activeTabIndex;
+    copy.createLabelsAndDividers();
 }
 
 }  // namespace wm

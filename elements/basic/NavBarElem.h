@@ -40,9 +40,12 @@ class NavBarElem : public ElementClassOf<NavBarElem, ElementKind::NavBar> {
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // The "Tab:" row: the chosen cell turns white at once; no undo entry.
     void sliderChanged(ui::Slider& slider);
-    std::shared_ptr<Element> copyWithZone() const override;
 
     void initWithCoder(ui::Decoder& decoder) override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     float cellWidth() const;

@@ -131,11 +131,6 @@ void OnOffSwitchElem::switchChanged(ui::Switch& control) {
     resize();
 }
 
-std::shared_ptr<Element> OnOffSwitchElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->isOn = isOn;
-    return copy;
-}
+void OnOffSwitchElem::copyExtraFieldsTo(Element& copy) const { copy.isOn = isOn; }
 
 }  // namespace wm

@@ -46,7 +46,10 @@ class OnOffSwitchElem : public ElementClassOf<OnOffSwitchElem, ElementKind::OnOf
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // One on/off entry, after the change.
     void switchChanged(ui::Switch& control);
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     // The five lines that take the border colour.

@@ -102,12 +102,9 @@ void OrderedListElem::setupPopoverView(ElementPropertiesViewController& popover)
     ElementRows::offerColorAreas(popover, true, false, false);
 }
 
-std::shared_ptr<Element> OrderedListElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->activeTabIndex = activeTabIndex;
-    copy->createLabelsAndDividers();
-    return copy;
+void OrderedListElem::copyExtraFieldsTo(Element& copy) const {
+    copy.activeTabIndex = activeTabIndex;
+    copy.createLabelsAndDividers();
 }
 
 }  // namespace wm

@@ -34,9 +34,12 @@ class OrderedListElem : public ElementClassOf<OrderedListElem, ElementKind::Orde
     void resize() override;
     void createLabelsAndDividers() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
     // The chosen type renumbers the labels in place; not logged.
     void listTypeControlChanged(ui::SegmentedControl& control);
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     std::string labelText(const std::vector<std::string>& items, std::size_t i) const;

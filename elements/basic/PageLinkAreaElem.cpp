@@ -63,10 +63,4 @@ void PageLinkAreaElem::linkSliderChanged(ui::Slider& slider) {
     if (auto label = linkTextField.lock()) label->setText(ui::stringWithFormat("%d", linkPage));
 }
 
-std::shared_ptr<Element> PageLinkAreaElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyCommonFields(*this, *copy);
-    return copy;
-}
-
 }  // namespace wm

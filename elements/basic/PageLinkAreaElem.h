@@ -28,7 +28,9 @@ class PageLinkAreaElem : public ElementClassOf<PageLinkAreaElem, ElementKind::Pa
     // The link row alone; its value shows "0" for no link.
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     void linkSliderChanged(ui::Slider& slider);
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::Placement; }
 
   private:
     std::shared_ptr<ui::ImageView> pageLinkArea_;

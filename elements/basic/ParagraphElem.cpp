@@ -43,10 +43,4 @@ void ParagraphElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::offerColorAreas(popover, true, false, false);
 }
 
-std::shared_ptr<Element> ParagraphElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
-}
-
 }  // namespace wm

@@ -23,7 +23,9 @@ class ParagraphElem : public ElementClassOf<ParagraphElem, ElementKind::Paragrap
     void resize() override;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
 };
 
 }  // namespace wm

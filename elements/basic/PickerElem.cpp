@@ -155,11 +155,6 @@ void PickerElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::offerColorAreas(popover, true, false, false);
 }
 
-std::shared_ptr<Element> PickerElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->createLabelsAndDividers();
-    return copy;
-}
+void PickerElem::copyExtraFieldsTo(Element& copy) const { copy.createLabelsAndDividers(); }
 
 }  // namespace wm

@@ -45,8 +45,11 @@ class PickerElem : public ElementClassOf<PickerElem, ElementKind::Picker> {
     // "Values:" (a text view, shown as typed and never logged), Font Size and Link To Page; the
     // text colour alone.
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
     void textViewDidChange(ui::TextView& view);
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     void takeAwayCells();

@@ -139,11 +139,6 @@ void ScrollBarElem::switchChanged(ui::Switch& control) {
     resize();
 }
 
-std::shared_ptr<Element> ScrollBarElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::No);
-    copy->isRotated = isRotated;
-    return copy;
-}
+void ScrollBarElem::copyExtraFieldsTo(Element& copy) const { copy.isRotated = isRotated; }
 
 }  // namespace wm

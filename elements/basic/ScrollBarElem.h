@@ -38,10 +38,13 @@ class ScrollBarElem : public ElementClassOf<ScrollBarElem, ElementKind::ScrollBa
     void endResizing() override;
     void doRotate() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // "Vertical:": one undo entry, recorded after the change.
     void switchChanged(ui::Switch& control);
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     // The eight lines in the order they take their colour: top, bottom, left, right of the

@@ -132,12 +132,9 @@ void SegmentedControlElem::sliderChanged(ui::Slider& slider) {
         framePiece(segmentedControlSelectedArea, selectedAreaFrame());
 }
 
-std::shared_ptr<Element> SegmentedControlElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->activeTabIndex = activeTabIndex;
-    copy->createLabelsAndDividers();
-    return copy;
+void SegmentedControlElem::copyExtraFieldsTo(Element& copy) const {
+    copy.activeTabIndex = activeTabIndex;
+    copy.createLabelsAndDividers();
 }
 
 }  // namespace wm

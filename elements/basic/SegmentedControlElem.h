@@ -40,10 +40,13 @@ class SegmentedControlElem : public ElementClassOf<SegmentedControlElem, Element
     void endResizing() override;
     void createLabelsAndDividers() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // The "Tab:" slider: the segment of the slider's band is selected at once, not logged.
     void sliderChanged(ui::Slider& slider);
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     ui::Rect selectedAreaFrame() const;

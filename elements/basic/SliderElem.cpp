@@ -141,11 +141,6 @@ void SliderElem::switchChanged(ui::Switch& control) {
     resize();
 }
 
-std::shared_ptr<Element> SliderElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::No);
-    copy->isRotated = isRotated;
-    return copy;
-}
+void SliderElem::copyExtraFieldsTo(Element& copy) const { copy.isRotated = isRotated; }
 
 }  // namespace wm

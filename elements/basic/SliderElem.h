@@ -42,7 +42,10 @@ class SliderElem : public ElementClassOf<SliderElem, ElementKind::Slider> {
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // One rotate entry, after the change.
     void switchChanged(ui::Switch& control);
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     std::array<std::shared_ptr<TintedUIImageView>, 4> lines() const {

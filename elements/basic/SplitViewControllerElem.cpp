@@ -132,11 +132,6 @@ void SplitViewControllerElem::textFieldDidEndEditing(ui::TextField& field) {
     ElementRows::commitText(*this, field, [this] { showTitles(false); });
 }
 
-std::shared_ptr<Element> SplitViewControllerElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->isOn = isOn;
-    return copy;
-}
+void SplitViewControllerElem::copyExtraFieldsTo(Element& copy) const { copy.isOn = isOn; }
 
 }  // namespace wm

@@ -42,7 +42,10 @@ class SplitViewControllerElem
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // Tag 99: the titles, logged before and after, put into the titles without a new layout.
     void textFieldDidEndEditing(ui::TextField& field);
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     // Item 0 to the master title; item 1 to the detail title only when there is one, so a text

@@ -53,13 +53,10 @@ void StickyNoteElem::setupPopoverView(ElementPropertiesViewController& popover) 
 }
 
 // No colours: the note takes none.
-std::shared_ptr<Element> StickyNoteElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->textColor = 0;
-    copy->borderColor = 0;
-    copy->bgColor = 0;
-    return copy;
+void StickyNoteElem::copyExtraFieldsTo(Element& copy) const {
+    copy.textColor = 0;
+    copy.borderColor = 0;
+    copy.bgColor = 0;
 }
 
 }  // namespace wm

@@ -26,7 +26,10 @@ class StickyNoteElem : public ElementClassOf<StickyNoteElem, ElementKind::Sticky
     void resize() override;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 };
 
 }  // namespace wm

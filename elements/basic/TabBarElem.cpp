@@ -87,6 +87,6 @@ void TabBarElem::switchChanged(ui::Switch& control) {
     resize();
 }
 
-std::shared_ptr<Element> TabBarElem::copyWithZone() const { return tabbar::copy(*this, makeOfSameClass()); }
+void TabBarElem::copyExtraFieldsTo(Element& copy) const { tabbar::copyItems(*this, copy); }
 
 }  // namespace wm

@@ -44,12 +44,15 @@ class TabBarElem : public ElementClassOf<TabBarElem, ElementKind::TabBar> {
     void doOnOff() override;
     void createLabelsAndDividers() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // The "Tab:" slider: the tab of the slider's band is selected at once, not logged.
     void sliderChanged(ui::Slider& slider);
     // "Show Icons:", logged once after the change.
     void switchChanged(ui::Switch& control);
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     TabBarPieceRefs pieces();

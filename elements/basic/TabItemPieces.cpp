@@ -134,13 +134,11 @@ void showIcons(const TabBarPieceRefs& p, bool shown) {
 
 float iconY(const Element& element) { return std::max(15.0f, element.tl.y + element.size.height / 2 - 9); }
 
-std::shared_ptr<Element> copy(const Element& from, std::shared_ptr<Element> fresh) {
-    copyElementFields(from, *fresh, CopyText::Yes);
-    fresh->isOn = from.isOn;
-    fresh->activeTabIndex = from.activeTabIndex;
-    fresh->createLabelsAndDividers();
-    fresh->doOnOff();
-    return fresh;
+void copyItems(const Element& from, Element& copy) {
+    copy.isOn = from.isOn;
+    copy.activeTabIndex = from.activeTabIndex;
+    copy.createLabelsAndDividers();
+    copy.doOnOff();
 }
 
 }  // namespace tabbar

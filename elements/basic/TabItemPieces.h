@@ -80,8 +80,9 @@ void endResizing(const TabBarPieceRefs& pieces, const Element& element);
 void showIcons(const TabBarPieceRefs& pieces, bool shown);
 // The icons' top: just above the titles in the lower half, never over the top line.
 float iconY(const Element& element);
-// The copy set: the common fields, the icons switch and the index; then the items are built.
-std::shared_ptr<Element> copy(const Element& from, std::shared_ptr<Element> fresh);
+// What a copy takes beyond text, colours and placement: the icons switch and the index; then
+// the items are built.
+void copyItems(const Element& from, Element& copy);
 }  // namespace tabbar
 
 // The Text (a comma list), Font Size, "Tab:" and Link To Page rows, with a switch row between the

@@ -145,12 +145,9 @@ void TabPanelElem::sliderChanged(ui::Slider& slider) {
     framePiece(tabPanelActiveTab, activeTabFrame());
 }
 
-std::shared_ptr<Element> TabPanelElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->activeTabIndex = activeTabIndex;
-    copy->createLabelsAndDividers();
-    return copy;
+void TabPanelElem::copyExtraFieldsTo(Element& copy) const {
+    copy.activeTabIndex = activeTabIndex;
+    copy.createLabelsAndDividers();
 }
 
 }  // namespace wm

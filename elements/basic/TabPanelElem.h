@@ -42,9 +42,12 @@ class TabPanelElem : public ElementClassOf<TabPanelElem, ElementKind::TabPanel> 
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // The "Tab:" row: the chosen tab comes forward at once; no undo entry.
     void sliderChanged(ui::Slider& slider);
-    std::shared_ptr<Element> copyWithZone() const override;
 
     void initWithCoder(ui::Decoder& decoder) override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     float tabWidth() const;

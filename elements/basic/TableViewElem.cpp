@@ -103,11 +103,6 @@ void TableViewElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::offerColorAreas(popover, true, true, true);
 }
 
-std::shared_ptr<Element> TableViewElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->createLabelsAndDividers();
-    return copy;
-}
+void TableViewElem::copyExtraFieldsTo(Element& copy) const { copy.createLabelsAndDividers(); }
 
 }  // namespace wm

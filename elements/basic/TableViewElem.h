@@ -33,7 +33,10 @@ class TableViewElem : public ElementClassOf<TableViewElem, ElementKind::TableVie
     void createLabelsAndDividers() override;
     // Text (a comma list), Font Size and Link To Page; text, background and border colours.
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     void takeAwayRows();

@@ -79,10 +79,4 @@ void TextAreaElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::offerColorAreas(popover, true, true, true);
 }
 
-std::shared_ptr<Element> TextAreaElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
-}
-
 }  // namespace wm

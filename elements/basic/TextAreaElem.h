@@ -32,7 +32,9 @@ class TextAreaElem : public ElementClassOf<TextAreaElem, ElementKind::TextArea> 
     void endResizing() override;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
 
   private:
     std::array<std::shared_ptr<TintedUIImageView>, 4> lines() const {

@@ -55,11 +55,4 @@ void ToolBarElem::setupPopoverView(ElementPropertiesViewController& popover) {
     popover.rowViews.push_back(ElementRows::linkRow(*this));
 }
 
-// The colour indexes travel with the copy although the bar does not draw them.
-std::shared_ptr<Element> ToolBarElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
-}
-
 }  // namespace wm

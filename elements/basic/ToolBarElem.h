@@ -27,7 +27,10 @@ class ToolBarElem : public ElementClassOf<ToolBarElem, ElementKind::ToolBar> {
     void destroyView() override;
     void resize() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    // The colour indexes travel with the copy although the bar does not draw them.
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
 };
 
 }  // namespace wm

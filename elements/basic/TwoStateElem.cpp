@@ -61,11 +61,6 @@ void TwoStateElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::offerColorAreas(popover, true, false, false);
 }
 
-std::shared_ptr<Element> TwoStateElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->isOn = isOn;
-    return copy;
-}
+void TwoStateElem::copyExtraFieldsTo(Element& copy) const { copy.isOn = isOn; }
 
 }  // namespace wm

@@ -36,12 +36,13 @@ class TwoStateElem : public Element {
     // element. The picture is chosen where the state changes, not here.
     void resize() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // "Selected:": the state and its picture at once; nothing is logged and nothing re-laid.
     void switchChanged(ui::Switch& control);
 
   protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
     explicit TwoStateElem(const Look& look);
 
   private:

@@ -84,13 +84,4 @@ void VideoPlayerElem::setupPopoverView(ElementPropertiesViewController& popover)
     ElementRows::offerColorAreas(popover, false, true, true);
 }
 
-std::shared_ptr<Element> VideoPlayerElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyCommonFields(*this, *copy);
-    copy->textColor = textColor;
-    copy->borderColor = borderColor;
-    copy->bgColor = bgColor;
-    return copy;
-}
-
 }  // namespace wm

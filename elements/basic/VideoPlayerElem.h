@@ -36,7 +36,9 @@ class VideoPlayerElem : public ElementClassOf<VideoPlayerElem, ElementKind::Vide
     void startResizing() override;
     void endResizing() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
 
   private:
     std::array<std::shared_ptr<TintedUIImageView>, 5> lines() const {

@@ -135,11 +135,6 @@ void WebBrowserElem::textFieldDidEndEditing(ui::TextField& field) {
     if (field.isFirstResponder()) field.resignFirstResponder();
 }
 
-std::shared_ptr<Element> WebBrowserElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->isOn = isOn;
-    return copy;
-}
+void WebBrowserElem::copyExtraFieldsTo(Element& copy) const { copy.isOn = isOn; }
 
 }  // namespace wm

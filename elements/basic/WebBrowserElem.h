@@ -46,7 +46,10 @@ class WebBrowserElem : public ElementClassOf<WebBrowserElem, ElementKind::WebBro
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // Tag 99: the address, logged before and after, shown at once; the field resigns either way.
     void textFieldDidEndEditing(ui::TextField& field);
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     // The nine lines that take the border colour.

@@ -168,12 +168,9 @@ void iPadPopoverElem::sliderChanged(ui::Slider& slider) {
     resize();
 }
 
-std::shared_ptr<Element> iPadPopoverElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->isOn = isOn;
-    copy->activeTabIndex = activeTabIndex;
-    return copy;
+void iPadPopoverElem::copyExtraFieldsTo(Element& copy) const {
+    copy.isOn = isOn;
+    copy.activeTabIndex = activeTabIndex;
 }
 
 }  // namespace wm

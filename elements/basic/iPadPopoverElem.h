@@ -48,7 +48,10 @@ class iPadPopoverElem : public ElementClassOf<iPadPopoverElem, ElementKind::iPad
     void textFieldDidEndEditing(ui::TextField& field);
     // One active-index entry per step the slider crosses, none for movement within a step.
     void sliderChanged(ui::Slider& slider);
-    std::shared_ptr<Element> copyWithZone() const override;
+
+  protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     // An index outside 0..3 resets the arrow's turn and leaves its picture and frame.

@@ -103,8 +103,6 @@ void iPadTabBarElem::switchChanged(ui::Switch& control) {
     resize();
 }
 
-std::shared_ptr<Element> iPadTabBarElem::copyWithZone() const {
-    return tabbar::copy(*this, makeOfSameClass());
-}
+void iPadTabBarElem::copyExtraFieldsTo(Element& copy) const { tabbar::copyItems(*this, copy); }
 
 }  // namespace wm
