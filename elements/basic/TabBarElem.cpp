@@ -4,36 +4,14 @@
 #include "elements/ElementKit.h"
 #include "elements/TextPieces.h"
 #include "platform/views/Label.h"
-#include "platform/views/Slider.h"
-#include "platform/views/Switch.h"
 
 namespace wm {
 
-TabBarElem::TabBarElem() {
-    fontSize = 12;
-    size = {320, 50};
-    text = "Home,Blog,About";
-    isOn = true;
-}
+TabBarElem::TabBarElem() : ElementClassOf(Dividers::None) { size = {320, 50}; }
 
 TabBarPieceRefs TabBarElem::pieces() {
     return {tabBarTopLine,      tabBarRightLine, tabBarBottomLine,   tabBarLeftLine, tabBarArea,
             tabBarSelectedArea, tabBarLabels,    tabBarDividerLines, tabBarIcons};
-}
-
-void TabBarElem::constructView() {
-    beginConstructView(tabBarArea);
-    if (!beginElementBuild(*this)) return;
-    tabbar::build(pieces(), *elementView);
-    createLabelsAndDividers();
-    resize();
-}
-
-void TabBarElem::destroyView() { tabbar::destroy(pieces()); }
-
-void TabBarElem::createLabelsAndDividers() {
-    tabbar::rebuildItems(pieces(), *this, false);
-    resize();
 }
 
 ui::Rect TabBarElem::selectedAreaFrame() const {
@@ -68,25 +46,5 @@ void TabBarElem::resize() {
     }
     doOnOff();
 }
-
-void TabBarElem::startResizing() { tabbar::startResizing(pieces()); }
-void TabBarElem::endResizing() { tabbar::endResizing(pieces(), *this); }
-void TabBarElem::doOnOff() { tabbar::showIcons(pieces(), isOn); }
-
-void TabBarElem::setupPopoverView(ElementPropertiesViewController& popover) {
-    tabbar::addRows(*this, popover, tabBarLabels);
-}
-
-void TabBarElem::sliderChanged(ui::Slider& slider) {
-    if (chooseItem(*this, slider.value(), tabBarLabels, activeTab))
-        framePiece(tabBarSelectedArea, selectedAreaFrame());
-}
-
-void TabBarElem::switchChanged(ui::Switch& control) {
-    switchIcons(*this, control.isOn());
-    resize();
-}
-
-void TabBarElem::copyExtraFieldsTo(Element& copy) const { tabbar::copyItems(*this, copy); }
 
 }  // namespace wm

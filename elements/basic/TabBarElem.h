@@ -1,26 +1,21 @@
 #pragma once
-// The phone tab bar: a grey bar in a 3-point outline whose tabs share its width, each with a
-// title in the lower half and an icon above it; the selected tab stands on white. The text is a
-// comma list of the titles, activeTabIndex the selected tab, isOn whether the icons show.
+// The phone tab bar: its tabs share the bar's width, with no dividers between them.
 
 #include <memory>
 #include <vector>
 
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
-#include "elements/basic/TabItemPieces.h"
+#include "elements/basic/TabBarBase.h"
 
 namespace ui {
 class ImageView;
 class Label;
-class Slider;
-class Switch;
-class TextField;
 }  // namespace ui
 
 namespace wm {
 
-class TabBarElem : public ElementClassOf<TabBarElem, ElementKind::TabBar> {
+class TabBarElem : public ElementClassOf<TabBarElem, ElementKind::TabBar, TabBarBase> {
   public:
     TabBarElem();
 
@@ -33,30 +28,12 @@ class TabBarElem : public ElementClassOf<TabBarElem, ElementKind::TabBar> {
     std::vector<std::shared_ptr<ui::Label>> tabBarLabels;                // one per item, in item order
     std::vector<std::shared_ptr<TintedUIImageView>> tabBarDividerLines;  // this bar draws none
     std::vector<std::shared_ptr<ui::ImageView>> tabBarIcons;             // one per item, never tinted
-    std::weak_ptr<ui::Label> activeTab;  // the index row's value label while the popover shows
-    std::weak_ptr<ui::TextField> fontTextField;
 
-    void constructView() override;
-    void destroyView() override;
     void resize() override;
-    void startResizing() override;
-    void endResizing() override;
-    void doOnOff() override;
-    void createLabelsAndDividers() override;
-    void setupPopoverView(ElementPropertiesViewController& popover) override;
-
-    // The "Tab:" slider: the tab of the slider's band is selected at once, not logged.
-    void sliderChanged(ui::Slider& slider);
-    // "Show Icons:", logged once after the change.
-    void switchChanged(ui::Switch& control);
 
   protected:
-    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
-    void copyExtraFieldsTo(Element& copy) const override;
-
-  private:
-    TabBarPieceRefs pieces();
-    ui::Rect selectedAreaFrame() const;
+    TabBarPieceRefs pieces() override;
+    ui::Rect selectedAreaFrame() const override;
 };
 
 }  // namespace wm

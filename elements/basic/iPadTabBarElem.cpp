@@ -5,8 +5,6 @@
 #include "elements/ElementKit.h"
 #include "elements/TextPieces.h"
 #include "platform/views/Label.h"
-#include "platform/views/Slider.h"
-#include "platform/views/Switch.h"
 
 namespace wm {
 
@@ -14,32 +12,12 @@ namespace {
 constexpr float kTabWidth = 75;
 }
 
-iPadTabBarElem::iPadTabBarElem() {
-    fontSize = 12;
-    size = {768, 50};
-    text = "Home,Blog,About";
-    isOn = true;
-}
+iPadTabBarElem::iPadTabBarElem() : ElementClassOf(Dividers::BetweenTabs) { size = {768, 50}; }
 
 TabBarPieceRefs iPadTabBarElem::pieces() {
     return {iPadTabBarTopLine,  iPadTabBarRightLine,    iPadTabBarBottomLine,
             iPadTabBarLeftLine, iPadTabBarArea,         iPadTabBarSelectedArea,
             iPadTabBarLabels,   iPadTabBarDividerLines, iPadTabBarIcons};
-}
-
-void iPadTabBarElem::constructView() {
-    beginConstructView(iPadTabBarArea);
-    if (!beginElementBuild(*this)) return;
-    tabbar::build(pieces(), *elementView);
-    createLabelsAndDividers();
-    resize();
-}
-
-void iPadTabBarElem::destroyView() { tabbar::destroy(pieces()); }
-
-void iPadTabBarElem::createLabelsAndDividers() {
-    tabbar::rebuildItems(pieces(), *this, true);
-    resize();
 }
 
 // The tabs keep their width whatever the bar's: many of them spill past both ends.
@@ -84,25 +62,5 @@ void iPadTabBarElem::resize() {
         framePiece(iPadTabBarIcons[i], {x0 + kTabWidth * static_cast<float>(i) + 29 + tl.x, iconY, 20, 20});
     doOnOff();
 }
-
-void iPadTabBarElem::startResizing() { tabbar::startResizing(pieces()); }
-void iPadTabBarElem::endResizing() { tabbar::endResizing(pieces(), *this); }
-void iPadTabBarElem::doOnOff() { tabbar::showIcons(pieces(), isOn); }
-
-void iPadTabBarElem::setupPopoverView(ElementPropertiesViewController& popover) {
-    tabbar::addRows(*this, popover, iPadTabBarLabels);
-}
-
-void iPadTabBarElem::sliderChanged(ui::Slider& slider) {
-    if (chooseItem(*this, slider.value(), iPadTabBarLabels, activeTab))
-        framePiece(iPadTabBarSelectedArea, selectedAreaFrame());
-}
-
-void iPadTabBarElem::switchChanged(ui::Switch& control) {
-    switchIcons(*this, control.isOn());
-    resize();
-}
-
-void iPadTabBarElem::copyExtraFieldsTo(Element& copy) const { tabbar::copyItems(*this, copy); }
 
 }  // namespace wm

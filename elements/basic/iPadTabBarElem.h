@@ -8,19 +8,16 @@
 
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
-#include "elements/basic/TabItemPieces.h"
+#include "elements/basic/TabBarBase.h"
 
 namespace ui {
 class ImageView;
 class Label;
-class Slider;
-class Switch;
-class TextField;
 }  // namespace ui
 
 namespace wm {
 
-class iPadTabBarElem : public ElementClassOf<iPadTabBarElem, ElementKind::iPadTabBar> {
+class iPadTabBarElem : public ElementClassOf<iPadTabBarElem, ElementKind::iPadTabBar, TabBarBase> {
   public:
     iPadTabBarElem();
 
@@ -33,32 +30,16 @@ class iPadTabBarElem : public ElementClassOf<iPadTabBarElem, ElementKind::iPadTa
     std::vector<std::shared_ptr<ui::Label>> iPadTabBarLabels;                // one per item, in item order
     std::vector<std::shared_ptr<TintedUIImageView>> iPadTabBarDividerLines;  // one more than the items
     std::vector<std::shared_ptr<ui::ImageView>> iPadTabBarIcons;             // one per item, never tinted
-    std::weak_ptr<ui::Label> activeTab;  // the index row's value label while the popover shows
-    std::weak_ptr<ui::TextField> fontTextField;
 
-    void constructView() override;
-    void destroyView() override;
     void resize() override;
-    void startResizing() override;
-    void endResizing() override;
-    void doOnOff() override;
-    void createLabelsAndDividers() override;
-    void setupPopoverView(ElementPropertiesViewController& popover) override;
-
-    // The "Tab:" slider: the tab of the slider's band is selected at once, not logged.
-    void sliderChanged(ui::Slider& slider);
-    // "Show Icons:", logged once after the change.
-    void switchChanged(ui::Switch& control);
 
   protected:
-    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
-    void copyExtraFieldsTo(Element& copy) const override;
+    TabBarPieceRefs pieces() override;
+    ui::Rect selectedAreaFrame() const override;
 
   private:
-    TabBarPieceRefs pieces();
     // Where tab 0 starts before the marker adjustment: the tabs are centred on the bar.
     float firstTabX() const;
-    ui::Rect selectedAreaFrame() const;
 };
 
 }  // namespace wm
