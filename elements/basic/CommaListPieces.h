@@ -1,6 +1,7 @@
 #pragma once
-// What the controls that draw one cell per item of a comma-list text share: the items, the item
-// labels, taking down a row of pieces, and the popover rows with the "Tab:" index.
+// What the controls that draw one cell per item of a comma-list text share (the navigation bar,
+// the tab panel, the tab bars, the segmented control): the items, the item labels, taking down a
+// row of pieces, the popover column with the "Tab:" index, and the index the slider chooses.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,14 +22,16 @@ namespace wm {
 class Element;
 class ElementPropertiesViewController;
 
+using ItemLabels = std::vector<std::shared_ptr<ui::Label>>;
+
 // Split at every ",", with no trimming and empty items kept: "" is one empty item.
 std::vector<std::string> commaListItems(const std::string& text);
 
 // A label piece showing item: "Helvetica" at the element's font size, clear background.
 std::shared_ptr<ui::Label> makeItemLabel(const Element& element, const std::string& item,
-                                         ui::TextAlignment alignment);
+                                         ui::TextAlignment alignment = ui::TextAlignment::Center);
 // Item i, or an empty one past the last.
-std::string itemAt(const std::vector<std::string>& items, std::size_t i);
+const std::string& itemAt(const std::vector<std::string>& items, std::size_t i);
 // The item, with the element's face and text colour as they are now.
 void styleItemLabel(ui::Label& label, const Element& element, const std::string& item);
 
@@ -36,23 +39,7 @@ void styleItemLabel(ui::Label& label, const Element& element, const std::string&
 std::size_t itemCount(const Element& element, std::size_t labelsBuilt);
 
 // The index row's value: the text of label k, empty when there is none.
-std::string itemLabelText(const std::vector<std::shared_ptr<ui::Label>>& labels, std::int32_t k);
-
-// Text (a comma list), Font Size, "Tab:" and Link To Page, then all three colour areas with the
-// text area chosen. An index that names no item is reset to 0 first. The value label of the
-// "Tab:" row is handed back in activeTab.
-void addTabRows(Element& element, ElementPropertiesViewController& popover,
-                const std::vector<std::shared_ptr<ui::Label>>& labels,
-                std::weak_ptr<ui::TextField>& fontTextField, std::weak_ptr<ui::Label>& activeTab,
-                PropertyRow::SliderChange tabChanged);
-
-// The "Tab:" slider's handler of the element's class, holding the element weakly.
-template <class E>
-PropertyRow::SliderChange tabSliderHandler(E& element) {
-    return [weak = element.weak_from_this()](ui::Slider& slider) {
-        if (auto e = weak.lock()) static_cast<E&>(*e).sliderChanged(slider);
-    };
-}
+std::string itemLabelText(const ItemLabels& labels, std::int32_t k);
 
 // Every piece out of its superview, the row emptied.
 template <typename V>
@@ -61,5 +48,28 @@ void takeAwayPieces(std::vector<std::shared_ptr<V>>& pieces) {
         if (piece) piece->removeFromSuperview();
     pieces.clear();
 }
+
+// The Text (a comma list), Font Size, "Tab:" and Link To Page rows, with a switch row between the
+// last two when one is given, then all three colour areas, text first. The selected index is put
+// back to 0 first when it names no item (a negative one counts as past the end); nothing is laid
+// out again here.
+struct ItemRowsSpec {
+    std::string placeholder{};
+    std::weak_ptr<ui::TextField>* fontTextField = nullptr;
+    std::weak_ptr<ui::Label>* activeTab = nullptr;
+    const ItemLabels* labels = nullptr;
+    // The index counts the text's items while no labels are built; else only the labels count.
+    bool countTextItems = false;
+    PropertyRow::SliderChange indexChange{};
+    std::string switchCaption{};  // none when empty
+    float switchX = 0;
+    PropertyRow::SwitchChange switchChange{};
+};
+void addItemRows(Element& element, ElementPropertiesViewController& popover, const ItemRowsSpec& spec);
+
+// The index slider's choice among count items: the index it names, shown in the value label.
+// Gives false when there are no labels to show the choice.
+bool chooseItem(Element& element, float sliderValue, std::size_t count, const ItemLabels& labels,
+                const std::weak_ptr<ui::Label>& activeTab);
 
 }  // namespace wm

@@ -43,7 +43,7 @@ void NavBarElem::createLabelsAndDividers() {
     const float a = size.width / static_cast<float>(items.size());
     const ui::ImagePtr vertical = ui::Image::named("vertical.png");
     for (std::size_t i = 0; i < items.size(); ++i) {
-        auto label = makeItemLabel(*this, items[i], ui::TextAlignment::Center);
+        auto label = makeItemLabel(*this, items[i]);
         label->setFrame({12 + a * static_cast<float>(i), 12, a, size.height});
         auto divider = std::make_shared<TintedUIImageView>(vertical);
         navBarLabels.push_back(label);
@@ -108,12 +108,17 @@ void NavBarElem::endResizing() {
 }
 
 void NavBarElem::setupPopoverView(ElementPropertiesViewController& popover) {
-    addTabRows(*this, popover, navBarLabels, fontTextField, activeTab, tabSliderHandler(*this));
+    addItemRows(*this, popover,
+                {.placeholder = "Home,Blog,About",
+                 .fontTextField = &fontTextField,
+                 .activeTab = &activeTab,
+                 .labels = &navBarLabels,
+                 .countTextItems = true,
+                 .indexChange = ElementRows::bind(*this, &NavBarElem::sliderChanged)});
 }
 
 void NavBarElem::sliderChanged(ui::Slider& slider) {
-    activeTabIndex = ElementRows::indexForSliderValue(slider.value(), itemCount(*this, navBarLabels.size()));
-    if (auto shown = activeTab.lock()) shown->setText(itemLabelText(navBarLabels, activeTabIndex));
+    chooseItem(*this, slider.value(), itemCount(*this, navBarLabels.size()), navBarLabels, activeTab);
     framePiece(navBarSelectedArea, selectedAreaFrame());
 }
 

@@ -53,7 +53,7 @@ void SegmentedControlElem::createLabelsAndDividers() {
     takeAwayPieces(segmentedControlDividerLines);
     const ui::ImagePtr vertical = ui::Image::named("vertical.png");
     for (const std::string& item : commaListItems(text)) {
-        auto label = makeItemLabel(item, *this);
+        auto label = makeItemLabel(*this, item);
         auto divider = std::make_shared<TintedUIImageView>(vertical);
         if (elementView) elementView->addSubview(label);
         segmentedControlLabels.push_back(label);
@@ -91,7 +91,7 @@ void SegmentedControlElem::resize() {
         const auto& label = segmentedControlLabels[i];
         if (!label) continue;
         label->setFrame({12 + static_cast<float>(i) * segment, 12, segment, h});
-        styleItemLabel(*label, tabItemAt(items, i), *this);
+        styleItemLabel(*label, *this, itemAt(items, i));
         label->setTextAlignment(ui::TextAlignment::Center);
     }
     for (std::size_t j = 0; j < segmentedControlDividerLines.size(); ++j) {
@@ -128,7 +128,7 @@ void SegmentedControlElem::setupPopoverView(ElementPropertiesViewController& pop
 }
 
 void SegmentedControlElem::sliderChanged(ui::Slider& slider) {
-    if (chooseItem(*this, slider.value(), segmentedControlLabels, activeTab))
+    if (chooseItem(*this, slider.value(), segmentedControlLabels.size(), segmentedControlLabels, activeTab))
         framePiece(segmentedControlSelectedArea, selectedAreaFrame());
 }
 

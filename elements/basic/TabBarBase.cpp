@@ -40,7 +40,7 @@ void TabBarBase::setupPopoverView(ElementPropertiesViewController& popover) {
 }
 
 void TabBarBase::sliderChanged(ui::Slider& slider) {
-    if (chooseItem(*this, slider.value(), pieces().labels, activeTab))
+    if (chooseItem(*this, slider.value(), pieces().labels.size(), pieces().labels, activeTab))
         framePiece(pieces().selectedArea, selectedAreaFrame());
 }
 

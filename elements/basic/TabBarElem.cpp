@@ -37,7 +37,7 @@ void TabBarElem::resize() {
         for (std::size_t i = 0; i < tabBarLabels.size(); ++i) {
             framePiece(tabBarLabels[i], {tl.x + 12 + static_cast<float>(i) * tab, tl.y + 12 + h / 2,
                                          tab + br.x - tl.x, h / 2});
-            if (tabBarLabels[i]) styleItemLabel(*tabBarLabels[i], tabItemAt(items, i), *this);
+            if (tabBarLabels[i]) styleItemLabel(*tabBarLabels[i], *this, itemAt(items, i));
         }
         const float iconY = tabbar::iconY(*this);
         for (std::size_t i = 0; i < tabBarIcons.size(); ++i)

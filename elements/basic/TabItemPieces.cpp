@@ -16,29 +16,6 @@
 
 namespace wm {
 
-std::shared_ptr<ui::Label> makeItemLabel(const std::string& item, const Element& element) {
-    auto label = makeElementLabel(ui::TextAlignment::Center);
-    label->setText(item);
-    label->setFont(elementLabelFont(element.fontSize));
-    return label;
-}
-
-void styleItemLabel(ui::Label& label, const std::string& item, const Element& element) {
-    label.setText(item);
-    label.setFont(elementLabelFont(element.fontSize));
-    label.setTextColor(element.getColorFor(0).value_or(ui::Color::black()));
-}
-
-const std::string& tabItemAt(const std::vector<std::string>& items, std::size_t i) {
-    static const std::string none;
-    return i < items.size() ? items[i] : none;
-}
-
-std::string itemTitle(const ItemLabels& labels, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= labels.size() || !labels[index]) return "";
-    return labels[index]->text();
-}
-
 void removeOverlays(const ItemPictures& pieces) {
     for (const auto& piece : pieces)
         if (piece) piece->removeOverlayLayer();
@@ -95,7 +72,7 @@ void rebuildItems(const TabBarPieceRefs& p, const Element& element, bool withDiv
         if (view) view->addSubview(divider);
     };
     for (const std::string& item : commaListItems(element.text)) {
-        auto label = makeItemLabel(item, element);
+        auto label = makeItemLabel(element, item);
         if (view) view->addSubview(label);
         p.labels.push_back(label);
         if (withDividers) addDivider();
@@ -142,34 +119,6 @@ void copyItems(const Element& from, Element& copy) {
 }
 
 }  // namespace tabbar
-
-void addItemRows(Element& element, ElementPropertiesViewController& popover, const ItemRowsSpec& spec) {
-    const std::size_t n = spec.labels ? spec.labels->size() : 0;
-    auto& rows = popover.rowViews;
-    rows.push_back(ElementRows::textRow(element, spec.placeholder, RowTextKind::CommaList));
-    if (spec.fontTextField) rows.push_back(ElementRows::fontSizeRow(element, *spec.fontTextField));
-    // A negative index is past the end too; with no labels there is no end to be past.
-    const bool pastTheEnd =
-        element.activeTabIndex < 0 || static_cast<std::size_t>(element.activeTabIndex) >= n;
-    if (n > 0 && pastTheEnd) element.activeTabIndex = 0;
-    const std::string shown = spec.labels ? itemTitle(*spec.labels, element.activeTabIndex) : "";
-    auto indexRow = PropertyRow::indexRow(
-        "Tab:", 50, shown, ElementRows::indexSliderValue(element.activeTabIndex, n), spec.indexChange);
-    if (spec.activeTab) *spec.activeTab = indexRow->valueLabel();
-    rows.push_back(indexRow);
-    if (!spec.switchCaption.empty())
-        rows.push_back(
-            PropertyRow::switchRow(spec.switchCaption, 120, spec.switchX, element.isOn, spec.switchChange));
-    rows.push_back(ElementRows::linkRow(element));
-    ElementRows::offerColorAreas(popover, true, true, true);
-}
-
-bool chooseItem(Element& element, float sliderValue, const ItemLabels& labels,
-                const std::weak_ptr<ui::Label>& activeTab) {
-    element.activeTabIndex = ElementRows::indexForSliderValue(sliderValue, labels.size());
-    if (auto shown = activeTab.lock()) shown->setText(itemTitle(labels, element.activeTabIndex));
-    return !labels.empty();
-}
 
 void switchIcons(Element& element, bool on) {
     element.isOn = on;

@@ -1,7 +1,6 @@
 #pragma once
-// What the tab bars and the segmented control share: their text as a comma list of titles, one
-// centred title label per item, piece lists taken down in one go, and the popover column of
-// text, font, index ("Tab:"), an optional switch, and the link.
+// What the tab bars and the segmented control share beyond the comma-list pieces: the tinted
+// item pieces, the tab bars' pieces and their popover column with the "Show Icons:" switch.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas/PropertyRow.h"
 #include "elements/ElementRows.h"
+#include "elements/basic/CommaListPieces.h"
 
 namespace ui {
 class ImageView;
@@ -25,30 +24,8 @@ class Element;
 class ElementPropertiesViewController;
 class TintedUIImageView;
 
-using ItemLabels = std::vector<std::shared_ptr<ui::Label>>;
 using ItemPictures = std::vector<std::shared_ptr<TintedUIImageView>>;
 using ItemIcons = std::vector<std::shared_ptr<ui::ImageView>>;
-
-// The text cut at every ",", blanks and empty items kept: "" is one empty item (defined with
-// the other comma-list pieces).
-std::vector<std::string> commaListItems(const std::string& text);
-
-// A clear, centred title in "Helvetica" at the element's font size.
-std::shared_ptr<ui::Label> makeItemLabel(const std::string& item, const Element& element);
-// Title, face and text colour from the fields as they are now.
-void styleItemLabel(ui::Label& label, const std::string& item, const Element& element);
-// The item of a title; "" past the end of the list.
-const std::string& tabItemAt(const std::vector<std::string>& items, std::size_t i);
-// The title that label index shows; "" when there is no such label.
-std::string itemTitle(const ItemLabels& labels, std::int32_t index);
-
-// Every piece out of its superview, the list emptied.
-template <class V>
-void takeAwayPieces(std::vector<std::shared_ptr<V>>& pieces) {
-    for (const auto& piece : pieces)
-        if (piece) piece->removeFromSuperview();
-    pieces.clear();
-}
 
 void removeOverlays(const ItemPictures& pieces);
 void addOverlays(const ItemPictures& pieces);
@@ -85,21 +62,6 @@ float iconY(const Element& element);
 void copyItems(const Element& from, Element& copy);
 }  // namespace tabbar
 
-// The Text (a comma list), Font Size, "Tab:" and Link To Page rows, with a switch row between the
-// last two when one is given, then all three colour areas, text first. The selected index is put
-// back to 0 first when it names no item (a negative one counts as past the end).
-struct ItemRowsSpec {
-    std::string placeholder{};
-    std::weak_ptr<ui::TextField>* fontTextField = nullptr;
-    std::weak_ptr<ui::Label>* activeTab = nullptr;
-    const ItemLabels* labels = nullptr;
-    PropertyRow::SliderChange indexChange{};
-    std::string switchCaption{};  // none when empty
-    float switchX = 0;
-    PropertyRow::SwitchChange switchChange{};
-};
-void addItemRows(Element& element, ElementPropertiesViewController& popover, const ItemRowsSpec& spec);
-
 namespace tabbar {
 // The bar's column, with the "Show Icons:" switch.
 template <class Bar>
@@ -116,10 +78,6 @@ void addRows(Bar& bar, ElementPropertiesViewController& popover, const ItemLabel
 }
 }  // namespace tabbar
 
-// The index slider's choice: the index it names, shown in the value label. Gives false when the
-// element has no items to choose from.
-bool chooseItem(Element& element, float sliderValue, const ItemLabels& labels,
-                const std::weak_ptr<ui::Label>& activeTab);
 // The icons switch: isOn from the switch, logged once after the change.
 void switchIcons(Element& element, bool on);
 

@@ -135,13 +135,17 @@ void TabPanelElem::endResizing() {
 }
 
 void TabPanelElem::setupPopoverView(ElementPropertiesViewController& popover) {
-    addTabRows(*this, popover, tabPanelLabels, fontTextField, activeTab, tabSliderHandler(*this));
+    addItemRows(*this, popover,
+                {.placeholder = "Home,Blog,About",
+                 .fontTextField = &fontTextField,
+                 .activeTab = &activeTab,
+                 .labels = &tabPanelLabels,
+                 .countTextItems = true,
+                 .indexChange = ElementRows::bind(*this, &TabPanelElem::sliderChanged)});
 }
 
 void TabPanelElem::sliderChanged(ui::Slider& slider) {
-    activeTabIndex =
-        ElementRows::indexForSliderValue(slider.value(), itemCount(*this, tabPanelLabels.size()));
-    if (auto shown = activeTab.lock()) shown->setText(itemLabelText(tabPanelLabels, activeTabIndex));
+    chooseItem(*this, slider.value(), itemCount(*this, tabPanelLabels.size()), tabPanelLabels, activeTab);
     framePiece(tabPanelActiveTab, activeTabFrame());
 }
 

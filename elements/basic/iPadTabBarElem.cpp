@@ -48,7 +48,7 @@ void iPadTabBarElem::resize() {
     for (std::size_t i = 0; i < iPadTabBarLabels.size(); ++i) {
         const float tabX = x0 + kTabWidth * static_cast<float>(i);
         framePiece(iPadTabBarLabels[i], {tabX + 2 + tl.x, tl.y + 12 + h / 2, kTabWidth + br.x - tl.x, h / 2});
-        if (iPadTabBarLabels[i]) styleItemLabel(*iPadTabBarLabels[i], tabItemAt(items, i), *this);
+        if (iPadTabBarLabels[i]) styleItemLabel(*iPadTabBarLabels[i], *this, itemAt(items, i));
     }
     const auto border = getColorFor(2);
     for (std::size_t j = 0; j < iPadTabBarDividerLines.size(); ++j) {
