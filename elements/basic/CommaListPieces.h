@@ -1,7 +1,7 @@
 #pragma once
 // What the controls that draw one cell per item of a comma-list text share (the navigation bar,
-// the tab panel, the tab bars, the segmented control): the items, the item labels, taking down a
-// row of pieces, the popover column with the "Tab:" index, and the index the slider chooses.
+// the tab panel, the tab bars, the segmented control): the items, the item labels, the popover
+// column with the "Tab:" index, and the index the slider chooses.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canvas/PropertyRow.h"
+#include "elements/TextPieces.h"
 #include "platform/graphics/Font.h"
 
 namespace ui {
@@ -40,14 +41,6 @@ std::size_t itemCount(const Element& element, std::size_t labelsBuilt);
 
 // The index row's value: the text of label k, empty when there is none.
 std::string itemLabelText(const ItemLabels& labels, std::int32_t k);
-
-// Every piece out of its superview, the row emptied.
-template <typename V>
-void takeAwayPieces(std::vector<std::shared_ptr<V>>& pieces) {
-    for (const auto& piece : pieces)
-        if (piece) piece->removeFromSuperview();
-    pieces.clear();
-}
 
 // The Text (a comma list), Font Size, "Tab:" and Link To Page rows, with a switch row between the
 // last two when one is given, then all three colour areas, text first. The selected index is put

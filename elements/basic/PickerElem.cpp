@@ -5,6 +5,7 @@
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
+#include "elements/CellText.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
@@ -16,20 +17,6 @@
 namespace wm {
 
 namespace {
-
-using Cells = std::vector<std::vector<std::string>>;
-
-// Every line of the text, each cut at its commas; never empty, nor is any row.
-Cells pickerCells(const std::string& text) {
-    Cells cells;
-    for (const auto& row : ui::split(text, "\n")) cells.push_back(ui::split(row, ","));
-    return cells;
-}
-
-std::string cellAt(const Cells& cells, std::size_t row, std::size_t column) {
-    if (row >= cells.size() || column >= cells[row].size()) return {};
-    return cells[row][column];
-}
 
 std::shared_ptr<ui::ImageView> plainPicture(const char* name) {
     return std::make_shared<ui::ImageView>(ui::Image::named(name));
@@ -75,17 +62,15 @@ void PickerElem::takeAwayCells() {
 void PickerElem::createLabelsAndDividers() {
     takeAwayCells();
     rowCount = colCount = 0;
-    const Cells cells = pickerCells(text);
+    const Cells cells = cellsOf(text);
     // The widest row counts even when it lies beyond the rows shown.
-    std::size_t widest = 0;
-    for (const auto& row : cells) widest = std::max(widest, row.size());
+    const std::size_t widest = widestRow(cells);
     rowCount = static_cast<std::int32_t>(std::min<std::size_t>(cells.size(), kMaxRows));
     colCount = static_cast<std::int32_t>(std::min<std::size_t>(widest, kMaxColumns));
     for (std::int32_t i = 0; i < rowCount; ++i) {
         for (std::int32_t j = 0; j < colCount; ++j) {
-            auto label = makeElementLabel(ui::TextAlignment::Center);
-            label->setFont(elementLabelFont(fontSize));
-            label->setText(cellAt(cells, static_cast<std::size_t>(i), static_cast<std::size_t>(j)));
+            auto label = makeCellLabel(
+                cellAt(cells, static_cast<std::size_t>(i), static_cast<std::size_t>(j)), fontSize);
             if (elementView) elementView->addSubview(label);
             pickerLabels.push_back(label);
         }
@@ -110,7 +95,7 @@ void PickerElem::resize() {
     framePiece(pickerBottomHalf, {l.x + 12, l.y + h / 2 + 12, w + br.x - l.x + 1, h / 2 + br.y - l.y});
     if (colCount < 1) return;  // nothing built yet
 
-    const Cells cells = pickerCells(text);
+    const Cells cells = cellsOf(text);
     const float column = (w - 40) / static_cast<float>(colCount);
     const float slot = (h - 20) / kMaxRows;
     // Up to three rows end on the band in the middle slot; more fill the slots from the top.
@@ -125,9 +110,8 @@ void PickerElem::resize() {
             // The cells stay at rest while a marker is dragged.
             label.setFrame({32 + static_cast<float>(j) * column, 22 + offset + static_cast<float>(i) * slot,
                             column, slot});
-            label.setText(cellAt(cells, static_cast<std::size_t>(i), static_cast<std::size_t>(j)));
-            label.setFont(elementLabelFont(fontSize));
-            label.setTextColor(textColour);
+            styleCellLabel(label, cellAt(cells, static_cast<std::size_t>(i), static_cast<std::size_t>(j)),
+                           fontSize, textColour);
         }
     }
     for (std::size_t k = 1; k <= pickerDividerLines.size(); ++k)

@@ -16,16 +16,6 @@
 
 namespace wm {
 
-void removeOverlays(const ItemPictures& pieces) {
-    for (const auto& piece : pieces)
-        if (piece) piece->removeOverlayLayer();
-}
-
-void addOverlays(const ItemPictures& pieces) {
-    for (const auto& piece : pieces)
-        if (piece) piece->addOverlayLayer();
-}
-
 namespace tabbar {
 
 void build(const TabBarPieceRefs& p, ui::View& into) {

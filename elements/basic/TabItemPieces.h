@@ -27,9 +27,6 @@ class TintedUIImageView;
 using ItemPictures = std::vector<std::shared_ptr<TintedUIImageView>>;
 using ItemIcons = std::vector<std::shared_ptr<ui::ImageView>>;
 
-void removeOverlays(const ItemPictures& pieces);
-void addOverlays(const ItemPictures& pieces);
-
 // The two tab bars' pieces, under the names each class gives them.
 struct TabBarPieceRefs {
     std::shared_ptr<TintedUIImageView>& topLine;
