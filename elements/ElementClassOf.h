@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "elements/ElementRegistry.h"
+#include "elements/PieceViews.h"
 #include "platform/graphics/Image.h"
 
 namespace wm {

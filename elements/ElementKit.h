@@ -4,11 +4,8 @@
 
 #include <memory>
 
+#include "elements/PieceViews.h"
 #include "platform/graphics/Font.h"
-
-namespace ui {
-class Label;
-}
 
 namespace wm {
 

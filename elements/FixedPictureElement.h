@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "elements/PieceViews.h"
 #include "model/Element.h"
-
-namespace ui {
-class ImageView;
-}
 
 namespace wm {
 

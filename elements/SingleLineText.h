@@ -7,12 +7,8 @@
 #include <string>
 
 #include "canvas/PropertyRow.h"
+#include "elements/PieceViews.h"
 #include "model/Element.h"
-
-namespace ui {
-class Label;
-class TextField;
-}  // namespace ui
 
 namespace wm {
 

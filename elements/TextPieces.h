@@ -5,13 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "elements/PieceViews.h"
 #include "platform/base/Color.h"
 #include "platform/graphics/Font.h"
 #include "platform/views/View.h"
-
-namespace ui {
-class TextView;
-}
 
 namespace wm {
 

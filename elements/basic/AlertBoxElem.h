@@ -7,12 +7,6 @@
 
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class TextField;
-class TextView;
-}  // namespace ui
-
 namespace wm {
 
 class AlertBoxElem : public ElementClassOf<AlertBoxElem, ElementKind::AlertBox> {

@@ -7,13 +7,6 @@
 
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class Label;
-class Switch;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class BackButtonElem : public ElementClassOf<BackButtonElem, ElementKind::BackButton> {

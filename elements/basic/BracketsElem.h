@@ -5,10 +5,6 @@
 #include "elements/ElementClassOf.h"
 #include "elements/FixedPictureElement.h"
 
-namespace ui {
-class Switch;
-}
-
 namespace wm {
 
 class BracketsElem : public ElementClassOf<BracketsElem, ElementKind::Brackets, FixedPictureElement> {

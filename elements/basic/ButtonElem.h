@@ -3,33 +3,19 @@
 
 #include <memory>
 
-#include "elements/BoxPieces.h"
+#include "elements/BoxLabelElement.h"
 #include "elements/ElementClassOf.h"
-
-namespace ui {
-class Label;
-class TextField;
-}  // namespace ui
 
 namespace wm {
 
-class ButtonElem : public ElementClassOf<ButtonElem, ElementKind::Button> {
+class ButtonElem : public ElementClassOf<ButtonElem, ElementKind::Button, BoxLabelElement> {
   public:
     ButtonElem();
 
-    BoxPieces box;
     std::shared_ptr<ui::Label> buttonElemLabel;
 
-    void constructView() override;
-    void destroyView() override;
-    void resize() override;
-    void startResizing() override { box.startResizing(); }
-    void endResizing() override { box.endResizing(*this); }
-    std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
-    void setupPopoverView(ElementPropertiesViewController& popover) override;
-
   protected:
-    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    std::shared_ptr<ui::Label>& label() override { return buttonElemLabel; }
 };
 
 }  // namespace wm

@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "canvas/PropertyRow.h"
+#include "elements/ElementRows.h"
+#include "elements/PieceViews.h"
 #include "elements/TextPieces.h"
 #include "platform/graphics/Font.h"
-
-namespace ui {
-class Label;
-class TextField;
-}  // namespace ui
 
 namespace wm {
 
@@ -59,6 +56,19 @@ struct ItemRowsSpec {
     PropertyRow::SwitchChange switchChange{};
 };
 void addItemRows(Element& element, ElementPropertiesViewController& popover, const ItemRowsSpec& spec);
+
+// The column of a bar of items, with the tab bars' list as the placeholder; the font field, the
+// index label and the "Tab:" handler are the bar's own, the rest of spec says what else it holds.
+template <class Bar>
+void addBarRows(Bar& bar, ElementPropertiesViewController& popover, const ItemLabels& labels,
+                ItemRowsSpec spec) {
+    spec.placeholder = "Home,Blog,About";
+    spec.fontTextField = &bar.fontTextField;
+    spec.activeTab = &bar.activeTab;
+    spec.labels = &labels;
+    spec.indexChange = ElementRows::bind(bar, &Bar::sliderChanged);
+    addItemRows(bar, popover, spec);
+}
 
 // The index slider's choice among count items: the index it names, shown in the value label.
 // Gives false when there are no labels to show the choice.

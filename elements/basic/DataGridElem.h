@@ -11,12 +11,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class Label;
-class TextField;
-class TextView;
-}  // namespace ui
-
 namespace wm {
 
 class DataGridElem : public ElementClassOf<DataGridElem, ElementKind::DataGrid> {

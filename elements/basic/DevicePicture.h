@@ -6,12 +6,8 @@
 
 #include <memory>
 
+#include "elements/PieceViews.h"
 #include "model/Element.h"
-
-namespace ui {
-class ImageView;
-class Switch;
-}  // namespace ui
 
 namespace wm {
 

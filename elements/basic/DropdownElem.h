@@ -8,11 +8,6 @@
 #include "elements/BoxPieces.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class Label;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class DropdownElem : public ElementClassOf<DropdownElem, ElementKind::Dropdown> {

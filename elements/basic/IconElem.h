@@ -10,12 +10,6 @@
 
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class Button;
-class ImageView;
-class SegmentedControl;
-}  // namespace ui
-
 namespace wm {
 
 class IconElem : public ElementClassOf<IconElem, ElementKind::Icon> {

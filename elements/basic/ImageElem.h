@@ -8,11 +8,6 @@
 #include "elements/ElementClassOf.h"
 #include "platform/services/ImagePickerControllerDelegate.h"
 
-namespace ui {
-class Button;
-class ImageView;
-}  // namespace ui
-
 namespace wm {
 
 class ImageElem : public ElementClassOf<ImageElem, ElementKind::Image>,

@@ -8,12 +8,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class Slider;
-class Switch;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class LineElem : public ElementClassOf<LineElem, ElementKind::Line> {

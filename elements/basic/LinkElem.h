@@ -7,11 +7,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class TextField;
-class Label;
-}  // namespace ui
-
 namespace wm {
 
 class LinkElem : public ElementClassOf<LinkElem, ElementKind::Link> {

@@ -6,11 +6,6 @@
 
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class TextField;
-class TextView;
-}  // namespace ui
-
 namespace wm {
 
 class LoremIpsumElem : public ElementClassOf<LoremIpsumElem, ElementKind::LoremIpsum> {

@@ -108,13 +108,7 @@ void NavBarElem::endResizing() {
 }
 
 void NavBarElem::setupPopoverView(ElementPropertiesViewController& popover) {
-    addItemRows(*this, popover,
-                {.placeholder = "Home,Blog,About",
-                 .fontTextField = &fontTextField,
-                 .activeTab = &activeTab,
-                 .labels = &navBarLabels,
-                 .countTextItems = true,
-                 .indexChange = ElementRows::bind(*this, &NavBarElem::sliderChanged)});
+    addBarRows(*this, popover, navBarLabels, {.countTextItems = true});
 }
 
 void NavBarElem::sliderChanged(ui::Slider& slider) {

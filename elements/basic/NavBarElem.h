@@ -9,13 +9,6 @@
 #include "elements/BoxPieces.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class Label;
-class Slider;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class NavBarElem : public ElementClassOf<NavBarElem, ElementKind::NavBar> {

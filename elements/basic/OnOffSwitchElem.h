@@ -9,14 +9,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class Label;
-class Slider;
-class Switch;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class OnOffSwitchElem : public ElementClassOf<OnOffSwitchElem, ElementKind::OnOffSwitch> {

@@ -9,12 +9,6 @@
 
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class Label;
-class SegmentedControl;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class OrderedListElem : public ElementClassOf<OrderedListElem, ElementKind::OrderedList> {

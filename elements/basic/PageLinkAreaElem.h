@@ -6,11 +6,6 @@
 
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class Slider;
-}  // namespace ui
-
 namespace wm {
 
 class PageLinkAreaElem : public ElementClassOf<PageLinkAreaElem, ElementKind::PageLinkArea> {

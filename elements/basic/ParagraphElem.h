@@ -5,11 +5,6 @@
 
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class TextField;
-class TextView;
-}  // namespace ui
-
 namespace wm {
 
 class ParagraphElem : public ElementClassOf<ParagraphElem, ElementKind::Paragraph> {

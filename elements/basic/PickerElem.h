@@ -10,13 +10,6 @@
 
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class Label;
-class TextField;
-class TextView;
-}  // namespace ui
-
 namespace wm {
 
 class PickerElem : public ElementClassOf<PickerElem, ElementKind::Picker> {

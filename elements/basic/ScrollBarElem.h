@@ -9,11 +9,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class Switch;
-}  // namespace ui
-
 namespace wm {
 
 class ScrollBarElem : public ElementClassOf<ScrollBarElem, ElementKind::ScrollBar> {

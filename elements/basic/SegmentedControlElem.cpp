@@ -119,12 +119,7 @@ void SegmentedControlElem::endResizing() {
 
 void SegmentedControlElem::setupPopoverView(ElementPropertiesViewController& popover) {
     // The placeholder is the tab bars' list, not this control's own default.
-    addItemRows(*this, popover,
-                {.placeholder = "Home,Blog,About",
-                 .fontTextField = &fontTextField,
-                 .activeTab = &activeTab,
-                 .labels = &segmentedControlLabels,
-                 .indexChange = ElementRows::bind(*this, &SegmentedControlElem::sliderChanged)});
+    addBarRows(*this, popover, segmentedControlLabels, {});
 }
 
 void SegmentedControlElem::sliderChanged(ui::Slider& slider) {

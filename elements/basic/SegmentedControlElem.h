@@ -9,13 +9,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class Label;
-class Slider;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class SegmentedControlElem : public ElementClassOf<SegmentedControlElem, ElementKind::SegmentedControl> {

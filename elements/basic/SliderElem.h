@@ -9,11 +9,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class Switch;
-}  // namespace ui
-
 namespace wm {
 
 class SliderElem : public ElementClassOf<SliderElem, ElementKind::Slider> {

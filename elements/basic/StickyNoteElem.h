@@ -6,12 +6,6 @@
 
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class TextField;
-class ImageView;
-class TextView;
-}  // namespace ui
-
 namespace wm {
 
 class StickyNoteElem : public ElementClassOf<StickyNoteElem, ElementKind::StickyNote> {

@@ -36,7 +36,10 @@ void TabBarBase::endResizing() { tabbar::endResizing(pieces(), *this); }
 void TabBarBase::doOnOff() { tabbar::showIcons(pieces(), isOn); }
 
 void TabBarBase::setupPopoverView(ElementPropertiesViewController& popover) {
-    tabbar::addRows(*this, popover, pieces().labels);
+    addBarRows(*this, popover, pieces().labels,
+               {.switchCaption = "Show Icons:",
+                .switchX = 170,
+                .switchChange = ElementRows::bind(*this, &TabBarBase::switchChanged)});
 }
 
 void TabBarBase::sliderChanged(ui::Slider& slider) {

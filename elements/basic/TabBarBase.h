@@ -6,15 +6,9 @@
 
 #include <memory>
 
+#include "elements/PieceViews.h"
 #include "elements/basic/TabItemPieces.h"
 #include "model/Element.h"
-
-namespace ui {
-class Label;
-class Slider;
-class Switch;
-class TextField;
-}  // namespace ui
 
 namespace wm {
 

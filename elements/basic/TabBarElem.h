@@ -8,11 +8,6 @@
 #include "elements/ElementClassOf.h"
 #include "elements/basic/TabBarBase.h"
 
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
-
 namespace wm {
 
 class TabBarElem : public ElementClassOf<TabBarElem, ElementKind::TabBar, TabBarBase> {

@@ -9,14 +9,8 @@
 #include <vector>
 
 #include "elements/ElementRows.h"
+#include "elements/PieceViews.h"
 #include "elements/basic/CommaListPieces.h"
-
-namespace ui {
-class ImageView;
-class Label;
-class TextField;
-class View;
-}  // namespace ui
 
 namespace wm {
 
@@ -57,22 +51,6 @@ float iconY(const Element& element);
 // What a copy takes beyond text, colours and placement: the icons switch and the index; then
 // the items are built.
 void copyItems(const Element& from, Element& copy);
-}  // namespace tabbar
-
-namespace tabbar {
-// The bar's column, with the "Show Icons:" switch.
-template <class Bar>
-void addRows(Bar& bar, ElementPropertiesViewController& popover, const ItemLabels& labels) {
-    addItemRows(bar, popover,
-                {.placeholder = "Home,Blog,About",
-                 .fontTextField = &bar.fontTextField,
-                 .activeTab = &bar.activeTab,
-                 .labels = &labels,
-                 .indexChange = ElementRows::bind(bar, &Bar::sliderChanged),
-                 .switchCaption = "Show Icons:",
-                 .switchX = 170,
-                 .switchChange = ElementRows::bind(bar, &Bar::switchChanged)});
-}
 }  // namespace tabbar
 
 // The icons switch: isOn from the switch, logged once after the change.

@@ -135,13 +135,7 @@ void TabPanelElem::endResizing() {
 }
 
 void TabPanelElem::setupPopoverView(ElementPropertiesViewController& popover) {
-    addItemRows(*this, popover,
-                {.placeholder = "Home,Blog,About",
-                 .fontTextField = &fontTextField,
-                 .activeTab = &activeTab,
-                 .labels = &tabPanelLabels,
-                 .countTextItems = true,
-                 .indexChange = ElementRows::bind(*this, &TabPanelElem::sliderChanged)});
+    addBarRows(*this, popover, tabPanelLabels, {.countTextItems = true});
 }
 
 void TabPanelElem::sliderChanged(ui::Slider& slider) {

@@ -10,12 +10,6 @@
 #include "elements/BoxPieces.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class Label;
-class Slider;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class TabPanelElem : public ElementClassOf<TabPanelElem, ElementKind::TabPanel> {

@@ -9,11 +9,6 @@
 #include "elements/BoxPieces.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class Label;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class TableViewElem : public ElementClassOf<TableViewElem, ElementKind::TableView> {

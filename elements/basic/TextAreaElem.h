@@ -8,11 +8,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class TextField;
-class TextView;
-}  // namespace ui
-
 namespace wm {
 
 class TextAreaElem : public ElementClassOf<TextAreaElem, ElementKind::TextArea> {

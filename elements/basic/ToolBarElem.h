@@ -7,11 +7,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class Label;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class ToolBarElem : public ElementClassOf<ToolBarElem, ElementKind::ToolBar> {

@@ -6,14 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "elements/PieceViews.h"
 #include "model/Element.h"
-
-namespace ui {
-class ImageView;
-class Label;
-class Switch;
-class TextField;
-}  // namespace ui
 
 namespace wm {
 

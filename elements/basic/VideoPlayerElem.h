@@ -10,10 +10,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-}
-
 namespace wm {
 
 class VideoPlayerElem : public ElementClassOf<VideoPlayerElem, ElementKind::VideoPlayer> {

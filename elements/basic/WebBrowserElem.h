@@ -9,12 +9,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class Label;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class WebBrowserElem : public ElementClassOf<WebBrowserElem, ElementKind::WebBrowser> {

@@ -11,13 +11,6 @@
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
 
-namespace ui {
-class ImageView;
-class Label;
-class Slider;
-class TextField;
-}  // namespace ui
-
 namespace wm {
 
 class iPadPopoverElem : public ElementClassOf<iPadPopoverElem, ElementKind::iPadPopover> {

@@ -10,11 +10,6 @@
 #include "elements/ElementClassOf.h"
 #include "elements/basic/TabBarBase.h"
 
-namespace ui {
-class ImageView;
-class Label;
-}  // namespace ui
-
 namespace wm {
 
 class iPadTabBarElem : public ElementClassOf<iPadTabBarElem, ElementKind::iPadTabBar, TabBarBase> {
