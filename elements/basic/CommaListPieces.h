@@ -58,7 +58,7 @@ struct ItemRowsSpec {
 void addItemRows(Element& element, ElementPropertiesViewController& popover, const ItemRowsSpec& spec);
 
 // The column of a bar of items, with the tab bars' list as the placeholder; the font field, the
-// index label and the "Tab:" handler are the bar's own, the rest of spec says what else it holds.
+// index label and the "Tab:" handler are the bar's own, and the other rows are as given.
 template <class Bar>
 void addBarRows(Bar& bar, ElementPropertiesViewController& popover, const ItemLabels& labels,
                 ItemRowsSpec spec) {
