@@ -1,10 +1,10 @@
 #include "elements/basic/NavBarElem.h"
 
 #include "canvas/ElementView.h"
+#include "elements/CommaListPieces.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
-#include "elements/basic/CommaListPieces.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"

@@ -2,10 +2,10 @@
 
 #include "canvas/ElementView.h"
 #include "canvas/ViewHelpers.h"
+#include "elements/CommaListPieces.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
-#include "elements/basic/CommaListPieces.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
 

@@ -9,7 +9,7 @@
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PaletteTable.h"
-#include "elements/basic/AlertBoxElem.h"
+#include "elements/ios/AlertBoxElem.h"
 #include "model/Page.h"
 #include "model/Project.h"
 #include "model/ProjectArchive.h"

@@ -9,7 +9,7 @@
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
-#include "elements/basic/BackButtonElem.h"
+#include "elements/ios/BackButtonElem.h"
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
@@ -36,7 +36,9 @@ void expectNear(Rect got, Rect want) {
     EXPECT_NEAR(got.size.height, want.size.height, 1e-4f);
 }
 
-bool turned(const ui::View& v) { return std::abs(v.transform().a + 1) < 1e-4f && std::abs(v.transform().d + 1) < 1e-4f; }
+bool turned(const ui::View& v) {
+    return std::abs(v.transform().a + 1) < 1e-4f && std::abs(v.transform().d + 1) < 1e-4f;
+}
 
 TEST(BackButtonTest, PiecesAtRestFlippedAndSnapped) {
     struct Case {
@@ -46,6 +48,7 @@ TEST(BackButtonTest, PiecesAtRestFlippedAndSnapped) {
         ui::Point adjustment;
         Rect area, top, bottom, side, arrow, label;
     };
+    // clang-format off
     const Case cases[] = {
         {"at rest", false, -1, {}, {22, 12, 55, 26}, {22, 12, 55, 3}, {22, 35, 55, 3}, {77, 12, 3, 26},
          {12, 12, 10, 26}, {32, 12, 45, 26}},
@@ -56,6 +59,7 @@ TEST(BackButtonTest, PiecesAtRestFlippedAndSnapped) {
         {"top-left snapped, flipped", true, 0, {3, 4}, {25, 16, 52, 22}, {25, 16, 52, 3}, {25, 35, 52, 3},
          {25, 16, 3, 22}, {77, 16, 10, 22}, {35, 16, 42, 26}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto e = std::make_shared<BackButtonElem>();

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "canvas/ElementView.h"
-#include "elements/basic/CoverFlowElem.h"
-#include "elements/basic/MapElem.h"
+#include "elements/ios/CoverFlowElem.h"
+#include "elements/ios/MapElem.h"
 #include "model/Page.h"
 #include "model/Project.h"
 #include "model/ProjectArchive.h"
@@ -28,6 +28,7 @@ TEST(FixedPictureTest, ThePictureFillsTheContentAndStretchesWithIt) {
         float buttonHeight;
         const char* image;
     };
+    // clang-format off
     const Case cases[] = {
         {[] { return std::make_shared<MapElem>(); },
          [](const Element& e) { return static_cast<const MapElem&>(e).mapArea(); }, "Map", {320, 480}, 77,
@@ -36,6 +37,7 @@ TEST(FixedPictureTest, ThePictureFillsTheContentAndStretchesWithIt) {
          [](const Element& e) { return static_cast<const CoverFlowElem&>(e).coverFlowArea(); }, "Cover Flow",
          {500, 200}, 50, "obj_coverflow.png"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto e = c.make();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "elements/PieceViews.h"
-#include "elements/basic/TabItemPieces.h"
+#include "elements/ios/TabItemPieces.h"
 #include "model/Element.h"
 
 namespace wm {

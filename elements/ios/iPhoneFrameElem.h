@@ -2,7 +2,7 @@
 // An iPhone device frame; turned, it lies in landscape.
 
 #include "elements/ElementClassOf.h"
-#include "elements/basic/DevicePicture.h"
+#include "elements/ios/DevicePicture.h"
 
 namespace wm {
 

@@ -1,4 +1,4 @@
-#include "elements/basic/iPadKeyboardElem.h"
+#include "elements/ios/iPadKeyboardElem.h"
 
 #include "platform/graphics/Image.h"
 

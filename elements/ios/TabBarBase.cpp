@@ -1,4 +1,4 @@
-#include "elements/basic/TabBarBase.h"
+#include "elements/ios/TabBarBase.h"
 
 #include "canvas/ElementView.h"
 #include "canvas/TintedUIImageView.h"

@@ -1,4 +1,4 @@
-#include "elements/basic/SliderElem.h"
+#include "elements/ios/SliderElem.h"
 
 #include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"

@@ -1,4 +1,4 @@
-#include "elements/basic/PickerElem.h"
+#include "elements/ios/PickerElem.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "elements/basic/MapElem.h"
+#include "elements/ios/MapElem.h"
 
 #include "platform/graphics/Image.h"
 

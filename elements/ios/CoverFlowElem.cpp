@@ -1,4 +1,4 @@
-#include "elements/basic/CoverFlowElem.h"
+#include "elements/ios/CoverFlowElem.h"
 
 #include "platform/graphics/Image.h"
 

@@ -2,7 +2,7 @@
 // The iPad's on-screen keyboard; turned, its landscape layout.
 
 #include "elements/ElementClassOf.h"
-#include "elements/basic/DevicePicture.h"
+#include "elements/ios/DevicePicture.h"
 
 namespace wm {
 

@@ -2,7 +2,7 @@
 // An iPad device frame. It starts in landscape; turned, it stands in portrait.
 
 #include "elements/ElementClassOf.h"
-#include "elements/basic/DevicePicture.h"
+#include "elements/ios/DevicePicture.h"
 
 namespace wm {
 

@@ -1,4 +1,4 @@
-#include "elements/basic/CommaListPieces.h"
+#include "elements/CommaListPieces.h"
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "elements/ElementKit.h"

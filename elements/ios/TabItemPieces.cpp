@@ -1,4 +1,4 @@
-#include "elements/basic/TabItemPieces.h"
+#include "elements/ios/TabItemPieces.h"
 
 #include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"

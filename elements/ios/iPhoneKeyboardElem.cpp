@@ -1,4 +1,4 @@
-#include "elements/basic/iPhoneKeyboardElem.h"
+#include "elements/ios/iPhoneKeyboardElem.h"
 
 #include "platform/graphics/Image.h"
 

@@ -1,4 +1,4 @@
-#include "elements/basic/iPadTabBarElem.h"
+#include "elements/ios/iPadTabBarElem.h"
 
 #include "canvas/ElementView.h"
 #include "elements/BoxPieces.h"

@@ -1,4 +1,4 @@
-#include "elements/basic/iPadFrameElem.h"
+#include "elements/ios/iPadFrameElem.h"
 
 #include "platform/graphics/Image.h"
 

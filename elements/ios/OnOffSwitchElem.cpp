@@ -1,4 +1,4 @@
-#include "elements/basic/OnOffSwitchElem.h"
+#include "elements/ios/OnOffSwitchElem.h"
 
 #include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"

@@ -1,4 +1,4 @@
-#include "elements/basic/SplitViewControllerElem.h"
+#include "elements/ios/SplitViewControllerElem.h"
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"

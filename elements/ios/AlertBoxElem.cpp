@@ -1,4 +1,4 @@
-#include "elements/basic/AlertBoxElem.h"
+#include "elements/ios/AlertBoxElem.h"
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"

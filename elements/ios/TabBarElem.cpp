@@ -1,4 +1,4 @@
-#include "elements/basic/TabBarElem.h"
+#include "elements/ios/TabBarElem.h"
 
 #include "canvas/ElementView.h"
 #include "elements/ElementKit.h"

@@ -1,4 +1,4 @@
-#include "elements/basic/iPadPopoverElem.h"
+#include "elements/ios/iPadPopoverElem.h"
 
 #include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"

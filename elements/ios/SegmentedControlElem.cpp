@@ -1,11 +1,11 @@
-#include "elements/basic/SegmentedControlElem.h"
+#include "elements/ios/SegmentedControlElem.h"
 
 #include "canvas/ElementView.h"
 #include "elements/BoxPieces.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
-#include "elements/basic/TabItemPieces.h"
+#include "elements/ios/TabItemPieces.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
 

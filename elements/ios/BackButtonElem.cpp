@@ -1,4 +1,4 @@
-#include "elements/basic/BackButtonElem.h"
+#include "elements/ios/BackButtonElem.h"
 
 #include <numbers>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "elements/CommaListPieces.h"
 #include "elements/ElementRows.h"
 #include "elements/PieceViews.h"
-#include "elements/basic/CommaListPieces.h"
 
 namespace wm {
 

@@ -1,4 +1,4 @@
-#include "elements/basic/DevicePicture.h"
+#include "elements/ios/DevicePicture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "elements/basic/iPhoneFrameElem.h"
+#include "elements/ios/iPhoneFrameElem.h"
 
 #include "platform/graphics/Image.h"
 

@@ -1,4 +1,4 @@
-#include "elements/basic/TableViewElem.h"
+#include "elements/ios/TableViewElem.h"
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"

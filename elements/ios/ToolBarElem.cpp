@@ -1,4 +1,4 @@
-#include "elements/basic/ToolBarElem.h"
+#include "elements/ios/ToolBarElem.h"
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"

@@ -6,7 +6,7 @@
 
 #include "canvas/TintedUIImageView.h"
 #include "elements/ElementClassOf.h"
-#include "elements/basic/TabBarBase.h"
+#include "elements/ios/TabBarBase.h"
 
 namespace wm {
 
