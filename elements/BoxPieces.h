@@ -7,11 +7,8 @@
 #include <string>
 
 #include "canvas/TintedUIImageView.h"
+#include "elements/PieceViews.h"
 #include "platform/base/Geometry.h"
-
-namespace ui {
-class View;
-}
 
 namespace wm {
 

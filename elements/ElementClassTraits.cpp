@@ -1,14 +1,14 @@
 // What the properties popover asks of an element, answered from the element's kind: a stored
 // element of a class not built yet answers as its class will.
 
-#include "elements/ElementKind.h"
+#include "elements/ElementRegistry.h"
 #include "model/Element.h"
 
 namespace wm {
 
 bool Element::hasColorPanel() const {
     const auto kind = kindOf(*this);
-    return kind && kindInfo(*kind).hasColorPanel;
+    return kind && elementRow(*kind).hasColorPanel;
 }
 
 Element::FixedSizeFields Element::fixedSizeFields() const {

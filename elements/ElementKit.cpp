@@ -27,31 +27,4 @@ void styleElementLabel(ui::Label& label, const Element& element) {
     label.setTextColor(element.getColorFor(0).value_or(ui::Color::black()));
 }
 
-void copyElementFields(const Element& from, Element& to, CopyText withText) {
-    if (withText == CopyText::Yes) {
-        to.text = std::string(from.text);
-        to.fontSize = from.fontSize;
-    }
-    to.name = from.name;
-    to.mainViewController = from.mainViewController;
-    to.page = from.page;
-    to.position = from.position;
-    to.size = from.size;
-    to.isLocked = from.isLocked;
-    to.textColor = from.textColor;
-    to.borderColor = from.borderColor;
-    to.bgColor = from.bgColor;
-    to.linkPage = from.linkPage;
-}
-
-void copyCommonFields(const Element& from, Element& to) {
-    to.name = from.name;
-    to.mainViewController = from.mainViewController;
-    to.page = from.page;
-    to.position = from.position;
-    to.size = from.size;
-    to.isLocked = from.isLocked;
-    to.linkPage = from.linkPage;
-}
-
 }  // namespace wm

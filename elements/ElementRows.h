@@ -10,13 +10,7 @@
 #include <string>
 
 #include "canvas/PropertyRow.h"
-
-namespace ui {
-class Slider;
-class Switch;
-class TextField;
-class TextView;
-}  // namespace ui
+#include "elements/PieceViews.h"
 
 namespace wm {
 

@@ -37,11 +37,4 @@ void FixedPictureElement::setupPopoverView(ElementPropertiesViewController& popo
     popover.rowViews.push_back(ElementRows::linkRow(*this));
 }
 
-std::shared_ptr<Element> FixedPictureElement::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyCommonFields(*this, *copy);
-    copyOwnFields(*copy);
-    return copy;
-}
-
 }  // namespace wm

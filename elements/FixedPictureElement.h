@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "elements/PieceViews.h"
 #include "model/Element.h"
-
-namespace ui {
-class ImageView;
-}
 
 namespace wm {
 
@@ -24,7 +21,6 @@ class FixedPictureElement : public Element {
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // Name, controller, page, rectangle, lock and page link; a class that chooses by index or
     // flips adds its field.
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // The picture of the stored index, for a class with a table; an index outside it changes
     // nothing.
@@ -32,10 +28,11 @@ class FixedPictureElement : public Element {
 
   protected:
     // One picture, or a table to choose from by activeTabIndex (the first is shown at build).
-    explicit FixedPictureElement(std::vector<std::string> pictures) : pictures_(std::move(pictures)) {}
+    using Pictures = std::vector<std::string>;
+    explicit FixedPictureElement(Pictures pictures) : pictures_(std::move(pictures)) {}
     bool choosesByIndex() const { return pictures_.size() > 1; }
     virtual void addOwnRows(ElementPropertiesViewController& popover) { (void)popover; }
-    virtual void copyOwnFields(Element& copy) const { (void)copy; }
+    CopiedFields copiedFields() const override { return CopiedFields::Placement; }
 
     std::shared_ptr<ui::ImageView> pictureArea_;
 

@@ -46,10 +46,4 @@ void SingleLineText::setupPopoverView(ElementPropertiesViewController& popover) 
     ElementRows::offerColorAreas(popover, true, false, false);
 }
 
-std::shared_ptr<Element> SingleLineText::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
-}
-
 }  // namespace wm

@@ -7,12 +7,8 @@
 #include <string>
 
 #include "canvas/PropertyRow.h"
+#include "elements/PieceViews.h"
 #include "model/Element.h"
-
-namespace ui {
-class Label;
-class TextField;
-}  // namespace ui
 
 namespace wm {
 
@@ -29,16 +25,15 @@ class SingleLineText : public Element {
 
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     // The label keeps the rectangle at rest while a marker is dragged.
     void resize() override;
     // Text, Font Size and Link To Page; the text colour alone.
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
   protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
     explicit SingleLineText(SingleLineStyle style) : style_(style) {}
     std::shared_ptr<ui::Label> label_;
 

@@ -1,16 +1,14 @@
 #pragma once
 // The text view piece of the text elements: read-only, taking no touches, showing the element's
-// text in a given face. Also the one-line take-down every piece shares.
+// text in a given face. Also the take-down, framing and overlays every piece shares.
 
 #include <memory>
+#include <vector>
 
+#include "elements/PieceViews.h"
 #include "platform/base/Color.h"
 #include "platform/graphics/Font.h"
 #include "platform/views/View.h"
-
-namespace ui {
-class TextView;
-}
 
 namespace wm {
 
@@ -28,6 +26,26 @@ template <typename V>
 void takeAwayPiece(std::shared_ptr<V>& piece) {
     if (piece) piece->removeFromSuperview();
     piece.reset();
+}
+
+// Every piece out of its superview, the row emptied.
+template <typename V>
+void takeAwayPieces(std::vector<std::shared_ptr<V>>& pieces) {
+    for (const auto& piece : pieces)
+        if (piece) piece->removeFromSuperview();
+    pieces.clear();
+}
+
+// A row of tinted pieces without and with their colour overlays, around a live resize.
+template <typename V>
+void removeOverlays(const std::vector<std::shared_ptr<V>>& pieces) {
+    for (const auto& piece : pieces)
+        if (piece) piece->removeOverlayLayer();
+}
+template <typename V>
+void addOverlays(const std::vector<std::shared_ptr<V>>& pieces) {
+    for (const auto& piece : pieces)
+        if (piece) piece->addOverlayLayer();
 }
 
 // Set only on a piece that exists.

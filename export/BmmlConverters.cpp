@@ -241,7 +241,7 @@ const std::vector<BmmlConverter>& bmmlConverters() {
 
 const BmmlConverter* bmmlConverterFor(ElementKind kind) {
     static const auto byKind = [] {
-        std::vector<const BmmlConverter*> index(elementKinds().size(), nullptr);
+        std::vector<const BmmlConverter*> index(elementRows().size(), nullptr);
         for (const auto& c : bmmlConverters()) index[static_cast<std::size_t>(c.kind)] = &c;
         return index;
     }();

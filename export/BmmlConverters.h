@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "elements/ElementKind.h"
+#include "elements/ElementRegistry.h"
 
 namespace wm {
 

@@ -167,8 +167,33 @@ void Element::copyBaseFieldsTo(Element& copy) const {
 
 std::shared_ptr<Element> Element::copyWithZone() const {
     auto copy = makeOfSameClass();
-    copyBaseFieldsTo(*copy);
+    const CopiedFields fields = copiedFields();
+    if (fields == CopiedFields::Every) {
+        copyBaseFieldsTo(*copy);
+    } else {
+        copyClassFieldsTo(*copy, fields);
+    }
+    copyExtraFieldsTo(*copy);
     return copy;
+}
+
+void Element::copyClassFieldsTo(Element& copy, CopiedFields fields) const {
+    if (fields == CopiedFields::TextAndColours) {
+        copy.text = std::string(text);
+        copy.fontSize = fontSize;
+    }
+    copy.name = name;
+    copy.mainViewController = mainViewController;
+    copy.page = page;
+    copy.position = position;
+    copy.size = size;
+    copy.isLocked = isLocked;
+    if (fields != CopiedFields::Placement) {
+        copy.textColor = textColor;
+        copy.borderColor = borderColor;
+        copy.bgColor = bgColor;
+    }
+    copy.linkPage = linkPage;
 }
 
 void Element::resize() {

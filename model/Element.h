@@ -94,7 +94,8 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     // List classes rebuild one label per item of their text.
     virtual void createLabelsAndDividers() {}
     virtual void setResizeFrameDisplay();
-    // A new element of the same class; views are not built and it lies on no page until added.
+    // A new element of the same class with the base fields its class copies, then what the class
+    // adds; views are not built and it lies on no page until added.
     virtual std::shared_ptr<Element> copyWithZone() const;
     virtual ui::Size getButtonSize() const { return {80, 80}; }
     // Lays out the element view (and, in classes, the pieces) from position and size.
@@ -156,10 +157,23 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     }
     // The base copy's fields, in the order it sets them (group included).
     void copyBaseFieldsTo(Element& copy) const;
+    // The base fields a copy takes. The group, flags, thickness and index keep the copy's own
+    // values unless the set is Every.
+    enum class CopiedFields {
+        Every,           // every base field, the group included
+        TextAndColours,  // text, font size, name, controller, page, rectangle, lock, colours, link
+        Colours,         // the same without text and font size
+        Placement,       // name, controller, page, rectangle, lock and page link
+    };
+    virtual CopiedFields copiedFields() const { return CopiedFields::Every; }
+    // What a class copies beyond its set, once the set is on the copy.
+    virtual void copyExtraFieldsTo(Element& copy) const { (void)copy; }
     // A new element of this class, as its init makes it.
     virtual std::shared_ptr<Element> makeOfSameClass() const { return std::make_shared<Element>(); }
 
   private:
+    // The sets short of Every.
+    void copyClassFieldsTo(Element& copy, CopiedFields fields) const;
     // A member's share of its group's step: the axes the marker changes scale by sx and sy;
     // nested members follow with the same factors.
     void scaleWithGroup(ResizeMarker marker, float sx, float sy);

@@ -1,7 +1,7 @@
 #pragma once
 // Every element class a project file may name, with the display name its init gives and how a
 // stored one is read. A class that is not built yet has no reader: its elements are kept as
-// PlainElement until its issue replaces the entry with decodeElement<TheClass>.
+// PlainElement. The model knows no element class: the element registry defines the list.
 
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@ struct ElementClass {
     ElementReader read;  // empty: kept as a PlainElement
 };
 
-// The 51 element classes (groups are registered on their own).
+// The 51 element classes (groups are registered on their own); defined with the element rows.
 const std::vector<ElementClass>& storedElementClasses();
 
 // The reader of a built class: its init, then its initWithCoder.

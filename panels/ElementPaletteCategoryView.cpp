@@ -100,10 +100,10 @@ void ElementPaletteCategoryView::fillPalette(PaletteCategory category) {
     std::vector<float> heights;
     std::vector<std::shared_ptr<ElementPaletteButton>> made;
     for (ElementKind kind : paletteCategoryKinds(category)) {
-        const PaletteEntry* entry = paletteEntry(kind);
-        if (!entry || !entry->make) continue;  // the class is not built yet
+        const ElementRow& row = elementRow(kind);
+        if (!row.make) continue;  // the class is not built yet
         // Templates belong to no page: every copy gets the page that is current when it is made.
-        ElementPtr element = entry->make();
+        ElementPtr element = row.make();
         if (!element) continue;
         element->mainViewController = vc;
         auto button = std::make_shared<ElementPaletteButton>(element);

@@ -1,29 +1,15 @@
 #pragma once
-// Which element classes the palette offers, in which category and order, with the picture and
-// button height each class gives itself. A class that is not built yet keeps its entry with no
-// maker, and its buttons stay out of the palette until the maker is filled in.
+// Which element classes the palette offers, in which category and order, and how a column of
+// their buttons is laid out. Picture, button height and maker are the classes' rows; a class that
+// is not built yet has no maker, and its buttons stay out of the palette.
 
-#include <functional>
-#include <string>
 #include <vector>
 
+#include "elements/ElementRegistry.h"
 #include "panels/PaletteCategory.h"
-#include "elements/ElementKind.h"
-#include "model/Element.h"
 
 namespace wm {
 
-struct PaletteEntry {
-    ElementKind kind;
-    std::string picture;               // the button's picture, the class's paletteImage
-    float height = 0;                  // the class's getButtonSize height; every button is 80 wide
-    std::function<ElementPtr()> make;  // the class's init; empty while the class is not built
-};
-
-// Every entry, in the order of the All category.
-const std::vector<PaletteEntry>& paletteEntries();
-// None for the kinds the palette never offers (the alert box).
-const PaletteEntry* paletteEntry(ElementKind kind);
 // The classes of a category in their order, built or not.
 const std::vector<ElementKind>& paletteCategoryKinds(PaletteCategory category);
 

@@ -4,12 +4,10 @@
 
 namespace wm {
 
-BigTitleElem::BigTitleElem() : SingleLineText({nullptr, "Big Title", RowTextKind::Plain}) {
+BigTitleElem::BigTitleElem() : ElementClassOf(SingleLineStyle{nullptr, "Big Title", RowTextKind::Plain}) {
     size = {200, 50};
     fontSize = 34;
     text = "Big Title";
-    paletteImage = ui::Image::named("pal_obj_bigtitle.png");
-    name = "Big Title";
 }
 
 }  // namespace wm

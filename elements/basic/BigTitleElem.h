@@ -1,19 +1,16 @@
 #pragma once
 // A large heading.
 
+#include "elements/ElementClassOf.h"
 #include "elements/SingleLineText.h"
 
 namespace wm {
 
-class BigTitleElem : public SingleLineText {
+class BigTitleElem : public ElementClassOf<BigTitleElem, ElementKind::BigTitle, SingleLineText> {
   public:
     BigTitleElem();
 
     ui::Label* bigTitleLabel() const { return label_.get(); }
-    std::string className() const override { return "BigTitleElem"; }
-
-  protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<BigTitleElem>(); }
 };
 
 }  // namespace wm

@@ -12,11 +12,7 @@
 
 namespace wm {
 
-BracketsElem::BracketsElem() : FixedPictureElement({"obj_bracket.png"}) {
-    size = {53, 257};
-    paletteImage = ui::Image::named("pal_obj_brackets.png");
-    name = "Brackets";
-}
+BracketsElem::BracketsElem() : ElementClassOf(Pictures{"obj_bracket.png"}) { size = {53, 257}; }
 
 // The turn is set before the frame: a half turn keeps the frame's extent, so the flipped picture
 // fills the same rectangle.

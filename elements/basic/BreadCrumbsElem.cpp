@@ -4,12 +4,11 @@
 
 namespace wm {
 
-BreadCrumbsElem::BreadCrumbsElem() : SingleLineText({" > ", "Cookie,Crumbs", RowTextKind::CommaList}) {
+BreadCrumbsElem::BreadCrumbsElem()
+    : ElementClassOf(SingleLineStyle{" > ", "Cookie,Crumbs", RowTextKind::CommaList}) {
     size = {300, 30};
     fontSize = 22;
     text = "Home,Products,Wiremark";
-    paletteImage = ui::Image::named("pal_object_cookiecrumbs.png");
-    name = "Cookie Crumbs";
 }
 
 }  // namespace wm

@@ -4,10 +4,6 @@
 
 namespace wm {
 
-CalendarElem::CalendarElem() : FixedPictureElement({"obj_calendar.png"}) {
-    size = {300, 200};
-    paletteImage = ui::Image::named("pal_obj_calendar.png");
-    name = "Calendar";
-}
+CalendarElem::CalendarElem() : ElementClassOf(Pictures{"obj_calendar.png"}) { size = {300, 200}; }
 
 }  // namespace wm

@@ -7,12 +7,10 @@
 namespace wm {
 
 ChartElem::ChartElem()
-    : FixedPictureElement({"obj_bar_horizontal_graph.png", "obj_bar_vert_graph.png", "obj_line_graph.png",
-                           "obj_pie_graph.png"}) {
+    : ElementClassOf(Pictures{"obj_bar_horizontal_graph.png", "obj_bar_vert_graph.png", "obj_line_graph.png",
+                              "obj_pie_graph.png"}) {
     size = {200, 200};
     activeTabIndex = 0;
-    paletteImage = ui::Image::named("pal_obj_chart.png");
-    name = "Chart";
 }
 
 void ChartElem::chartButtonClick(int tag) {
@@ -23,8 +21,7 @@ void ChartElem::chartButtonClick(int tag) {
 // The palette picture and the display name are this class's whatever the file says.
 void ChartElem::initWithCoder(ui::Decoder& decoder) {
     FixedPictureElement::initWithCoder(decoder);
-    paletteImage = ui::Image::named("pal_obj_chart.png");
-    name = "Chart";
+    takeNameAndPicture();
 }
 
 void ChartElem::addOwnRows(ElementPropertiesViewController& popover) {

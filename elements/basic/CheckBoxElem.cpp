@@ -3,10 +3,10 @@
 namespace wm {
 
 namespace {
-const TwoStateElem::Look kCheckBoxLook{"Check Box", "pal_obj_checkbox.png", "obj_checkbox_on.png",
-                                       "obj_checkbox_off.png", "Check Box Text"};
+const TwoStateElem::Look kCheckBoxLook{"Check Box", "obj_checkbox_on.png", "obj_checkbox_off.png",
+                                       "Check Box Text"};
 }  // namespace
 
-CheckBoxElem::CheckBoxElem() : TwoStateElem(kCheckBoxLook) {}
+CheckBoxElem::CheckBoxElem() : ElementClassOf(kCheckBoxLook) {}
 
 }  // namespace wm

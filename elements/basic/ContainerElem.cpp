@@ -6,11 +6,7 @@
 
 namespace wm {
 
-ContainerElem::ContainerElem() {
-    size = {300, 200};
-    paletteImage = ui::Image::named("pal_obj_container.png");
-    name = "Container";
-}
+ContainerElem::ContainerElem() { size = {300, 200}; }
 
 void ContainerElem::constructView() {
     beginConstructView(box.area);
@@ -30,12 +26,6 @@ void ContainerElem::resize() {
 
 void ContainerElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::addBoxRows(*this, popover, "", nullptr, false);
-}
-
-std::shared_ptr<Element> ContainerElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::No);
-    return copy;
 }
 
 }  // namespace wm

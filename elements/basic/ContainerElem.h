@@ -2,29 +2,25 @@
 // An empty box: a white area with a 3-point outline and no text.
 
 #include "elements/BoxPieces.h"
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class ContainerElem : public Element {
+class ContainerElem : public ElementClassOf<ContainerElem, ElementKind::Container> {
   public:
     ContainerElem();
 
     BoxPieces box;
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void destroyView() override { box.destroy(); }
     void resize() override;
     void startResizing() override { box.startResizing(); }
     void endResizing() override { box.endResizing(*this); }
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "ContainerElem"; }
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ContainerElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
 };
 
 }  // namespace wm

@@ -7,6 +7,7 @@
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
 #include "elements/BoxPieces.h"
+#include "elements/CellText.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
@@ -18,19 +19,6 @@ namespace wm {
 
 namespace {
 
-using Cells = std::vector<std::vector<std::string>>;
-
-Cells gridCells(const std::string& text) {
-    Cells cells;
-    for (const auto& row : ui::split(text, "\n")) cells.push_back(ui::split(row, ","));
-    return cells;
-}
-
-std::string cellAt(const Cells& cells, std::size_t row, std::size_t column) {
-    if (row >= cells.size() || column >= cells[row].size()) return {};
-    return cells[row][column];
-}
-
 std::int32_t countOf(std::size_t n) {
     return static_cast<std::int32_t>(std::min<std::size_t>(n, std::numeric_limits<std::int32_t>::max()));
 }
@@ -41,30 +29,12 @@ void setOverlay(const std::vector<std::shared_ptr<TintedUIImageView>>& pieces,
         if (piece) piece->setOverlayColor(colour);
 }
 
-void removeOverlays(const std::vector<std::shared_ptr<TintedUIImageView>>& pieces) {
-    for (const auto& piece : pieces)
-        if (piece) piece->removeOverlayLayer();
-}
-
-void addOverlays(const std::vector<std::shared_ptr<TintedUIImageView>>& pieces) {
-    for (const auto& piece : pieces)
-        if (piece) piece->addOverlayLayer();
-}
-
-template <typename V>
-void takeAwayAll(std::vector<std::shared_ptr<V>>& pieces) {
-    for (const auto& piece : pieces) piece->removeFromSuperview();
-    pieces.clear();
-}
-
 }  // namespace
 
 DataGridElem::DataGridElem() {
     size = {400, 400};
     text = "Column1,Column2,Column3\nRow2,Row2,Row2";
     fontSize = 20;
-    paletteImage = ui::Image::named("pal_obj_data_grid.png");
-    name = "Data Grid";
 }
 
 void DataGridElem::constructView() {
@@ -85,9 +55,9 @@ void DataGridElem::constructView() {
 }
 
 void DataGridElem::takeAwayCells() {
-    takeAwayAll(dataGridLabels);
-    takeAwayAll(dataGridVLines);
-    takeAwayAll(dataGridHLines);
+    takeAwayPieces(dataGridLabels);
+    takeAwayPieces(dataGridVLines);
+    takeAwayPieces(dataGridHLines);
 }
 
 void DataGridElem::destroyView() {
@@ -102,16 +72,13 @@ void DataGridElem::destroyView() {
 
 void DataGridElem::createLabelsAndDividers() {
     takeAwayCells();
-    const Cells cells = gridCells(text);
-    std::size_t columns = 0;
-    for (const auto& row : cells) columns = std::max(columns, row.size());
+    const Cells cells = cellsOf(text);
+    const std::size_t columns = widestRow(cells);
     rowCount = countOf(cells.size());
     colCount = countOf(columns);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         for (std::size_t j = 0; j < columns; ++j) {
-            auto label = makeElementLabel(ui::TextAlignment::Center);
-            label->setFont(elementLabelFont(fontSize));
-            label->setText(cellAt(cells, i, j));
+            auto label = makeCellLabel(cellAt(cells, i, j), fontSize);
             if (elementView) elementView->addSubview(label);
             dataGridLabels.push_back(label);
         }
@@ -148,7 +115,7 @@ void DataGridElem::resize() {
     // The cells keep the element's size during a marker drag; the lines follow the snap.
     const float cw = w / static_cast<float>(colCount);
     const float rh = h / static_cast<float>(rowCount);
-    const Cells cells = gridCells(text);
+    const Cells cells = cellsOf(text);
     const auto textColour = getColorFor(0).value_or(ui::Color::black());
     const std::size_t columns = static_cast<std::size_t>(colCount);
     for (std::size_t n = 0; n < dataGridLabels.size(); ++n) {
@@ -156,9 +123,7 @@ void DataGridElem::resize() {
         if (i >= static_cast<std::size_t>(rowCount)) break;
         ui::Label& label = *dataGridLabels[n];
         label.setFrame({12 + static_cast<float>(j) * cw, 12 + static_cast<float>(i) * rh, cw, rh});
-        label.setText(cellAt(cells, i, j));
-        label.setFont(elementLabelFont(fontSize));
-        label.setTextColor(textColour);
+        styleCellLabel(label, cellAt(cells, i, j), fontSize, textColour);
     }
     for (std::size_t k = 0; k < dataGridVLines.size(); ++k) {
         dataGridVLines[k]->setFrame(
@@ -215,11 +180,6 @@ void DataGridElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::offerColorAreas(popover, true, true, true);
 }
 
-std::shared_ptr<Element> DataGridElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->createLabelsAndDividers();
-    return copy;
-}
+void DataGridElem::copyExtraFieldsTo(Element& copy) const { copy.createLabelsAndDividers(); }
 
 }  // namespace wm

@@ -9,17 +9,11 @@
 #include <vector>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
-
-namespace ui {
-class Label;
-class TextField;
-class TextView;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class DataGridElem : public Element {
+class DataGridElem : public ElementClassOf<DataGridElem, ElementKind::DataGrid> {
   public:
     DataGridElem();
 
@@ -37,7 +31,6 @@ class DataGridElem : public Element {
     std::int32_t rowCount = 0;
     std::int32_t colCount = 0;
 
-    ui::Size getButtonSize() const override { return {80, 80}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -45,15 +38,13 @@ class DataGridElem : public Element {
     void endResizing() override;
     void createLabelsAndDividers() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
     // The "Values:" view: every change is shown at once; nothing is logged.
     void textViewDidChange(ui::TextView& view);
     bool textViewShouldEndEditing(ui::TextView& view);
 
-    std::string className() const override { return "DataGridElem"; }
-
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<DataGridElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     std::vector<std::shared_ptr<TintedUIImageView>> borderLines() const {

@@ -11,8 +11,6 @@ DropdownElem::DropdownElem() {
     fontSize = 16;
     size = {128, 26};
     text = "Select";
-    paletteImage = ui::Image::named("pal_obj_select.png");
-    name = "Select";
 }
 
 void DropdownElem::constructView() {
@@ -52,12 +50,6 @@ void DropdownElem::resize() {
 
 void DropdownElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::addBoxRows(*this, popover, "Select Text", &fontTextField, true);
-}
-
-std::shared_ptr<Element> DropdownElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
 }
 
 }  // namespace wm

@@ -6,16 +6,11 @@
 
 #include "canvas/TintedUIImageView.h"
 #include "elements/BoxPieces.h"
-#include "model/Element.h"
-
-namespace ui {
-class Label;
-class TextField;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class DropdownElem : public Element {
+class DropdownElem : public ElementClassOf<DropdownElem, ElementKind::Dropdown> {
   public:
     DropdownElem();
 
@@ -23,7 +18,6 @@ class DropdownElem : public Element {
     std::shared_ptr<TintedUIImageView> dropdownArrow;
     std::shared_ptr<ui::Label> dropdownLabel;
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -31,12 +25,9 @@ class DropdownElem : public Element {
     void endResizing() override { box.endResizing(*this); }
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "DropdownElem"; }
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<DropdownElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
 };
 
 }  // namespace wm

@@ -7,12 +7,10 @@
 namespace wm {
 
 GeoShapesElem::GeoShapesElem()
-    : FixedPictureElement({"obj_shape_circle.png", "obj_shape_rectangle.png", "obj_shape_triangle.png",
-                           "obj_shape_diamond.png", "obj_shape_star.png"}) {
+    : ElementClassOf(Pictures{"obj_shape_circle.png", "obj_shape_rectangle.png", "obj_shape_triangle.png",
+                              "obj_shape_diamond.png", "obj_shape_star.png"}) {
     size = {150, 150};
     activeTabIndex = 0;
-    paletteImage = ui::Image::named("pal_obj_shape.png");
-    name = "Shape";
 }
 
 void GeoShapesElem::shapeButtonClick(int tag) {
@@ -23,8 +21,7 @@ void GeoShapesElem::shapeButtonClick(int tag) {
 // The palette picture and the display name are this class's whatever the file says.
 void GeoShapesElem::initWithCoder(ui::Decoder& decoder) {
     FixedPictureElement::initWithCoder(decoder);
-    paletteImage = ui::Image::named("pal_obj_shape.png");
-    name = "Shape";
+    takeNameAndPicture();
 }
 
 void GeoShapesElem::addOwnRows(ElementPropertiesViewController& popover) {

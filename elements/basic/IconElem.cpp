@@ -154,8 +154,6 @@ IconElem::IconElem() {
     size = {50, 50};
     activeTabIndex = 0;
     thickness = kMedium;
-    paletteImage = ui::Image::named("obj_icon.png");
-    name = "Icon";
     setIconFilenames();
 }
 
@@ -283,18 +281,9 @@ void IconElem::segmentChanged(ui::SegmentedControl& control) {
     resize();
 }
 
-std::shared_ptr<Element> IconElem::copyWithZone() const {
-    auto copy = std::make_shared<IconElem>();
-    copy->name = name;
-    copy->mainViewController = mainViewController;
-    copy->page = page;
-    copy->position = position;
-    copy->size = size;
-    copy->isLocked = isLocked;
-    copy->activeTabIndex = activeTabIndex;
-    copy->thickness = thickness;
-    copy->linkPage = linkPage;
-    return copy;
+void IconElem::copyExtraFieldsTo(Element& copy) const {
+    copy.activeTabIndex = activeTabIndex;
+    copy.thickness = thickness;
 }
 
 void IconElem::initWithCoder(ui::Decoder& decoder) {

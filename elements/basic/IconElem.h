@@ -8,17 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/Element.h"
-
-namespace ui {
-class Button;
-class ImageView;
-class SegmentedControl;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class IconElem : public Element {
+class IconElem : public ElementClassOf<IconElem, ElementKind::Icon> {
   public:
     static constexpr int kIconCount = 120;
     // thickness: the segment's size code.
@@ -39,7 +33,6 @@ class IconElem : public Element {
     // The side of a fixed code's square, 0 for the free size and unknown codes.
     static float sideFor(int code);
 
-    ui::Size getButtonSize() const override { return {80, 40}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -47,18 +40,17 @@ class IconElem : public Element {
     bool canResizeWithMarker(ResizeMarker marker) const override;
     void doActiveIndex(std::int32_t index) override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // The chooser's button b: its tag is the icon, logged before and after.
     void iconButtonClick(ui::Button& button);
     // The size control: segment + 1, "Cust" giving 0, logged before and after.
     void segmentChanged(ui::SegmentedControl& control);
 
-    std::string className() const override { return "IconElem"; }
     void initWithCoder(ui::Decoder& decoder) override;
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<IconElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::Placement; }
+    void copyExtraFieldsTo(Element& copy) const override;
 };
 
 }  // namespace wm

@@ -75,11 +75,7 @@ double pixelsFor(float points) {
 
 }  // namespace
 
-ImageElem::ImageElem() : imageArea(placeholderView()) {
-    size = {200, 200};
-    name = "Image";
-    paletteImage = ui::Image::named("pal_obj_image.png");
-}
+ImageElem::ImageElem() : imageArea(placeholderView()) { size = {200, 200}; }
 
 void ImageElem::constructView() {
     if (!elementView || !imageArea) return;
@@ -129,18 +125,10 @@ void ImageElem::setupPopoverView(ElementPropertiesViewController& popover) {
     popover.rowViews.push_back(ElementRows::linkRow(*this));
 }
 
-std::shared_ptr<Element> ImageElem::copyWithZone() const {
-    auto copy = std::make_shared<ImageElem>();
-    copy->name = name;
-    copy->mainViewController = mainViewController;
-    copy->page = page;
-    copy->position = position;
-    copy->size = size;
-    copy->isLocked = isLocked;
+void ImageElem::copyExtraFieldsTo(Element& copy) const {
     // Copies share the picture itself; each has its own view of it.
-    if (imageArea && copy->imageArea) copy->imageArea->setImage(imageArea->image());
-    copy->linkPage = linkPage;
-    return copy;
+    auto& image = static_cast<ImageElem&>(copy);
+    if (imageArea && image.imageArea) image.imageArea->setImage(imageArea->image());
 }
 
 void ImageElem::importImageButtonClicked(ui::Button&) {

@@ -5,17 +5,13 @@
 
 #include <memory>
 
-#include "model/Element.h"
+#include "elements/ElementClassOf.h"
 #include "platform/services/ImagePickerControllerDelegate.h"
-
-namespace ui {
-class Button;
-class ImageView;
-}  // namespace ui
 
 namespace wm {
 
-class ImageElem : public Element, public ui::ImagePickerControllerDelegate {
+class ImageElem : public ElementClassOf<ImageElem, ElementKind::Image>,
+                  public ui::ImagePickerControllerDelegate {
   public:
     static constexpr const char* kPlaceholderPicture = "obj_image.png";
     static constexpr const char* kImageAreaKey = "imageArea";
@@ -25,12 +21,10 @@ class ImageElem : public Element, public ui::ImagePickerControllerDelegate {
     // The picture's view: made with the element, never absent.
     std::shared_ptr<ui::ImageView> imageArea;
 
-    ui::Size getButtonSize() const override { return {80, 77}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // Shows the photo picker in the controller's shared popover, from the info button.
     void importImageButtonClicked(ui::Button& button);
@@ -42,12 +36,12 @@ class ImageElem : public Element, public ui::ImagePickerControllerDelegate {
     // project file may hold, when it is the largest picture of the same shape that fits.
     static ui::ImagePtr importedPicture(const ui::ImagePtr& photo, ui::Size size);
 
-    std::string className() const override { return "ImageElem"; }
     void encodeWithCoder(ui::Coder& coder) const override;
     void initWithCoder(ui::Decoder& decoder) override;
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ImageElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::Placement; }
+    void copyExtraFieldsTo(Element& copy) const override;
 };
 
 }  // namespace wm

@@ -30,8 +30,6 @@ std::string shownNumber(float v) { return ui::stringWithFormat("%0.0f", v); }
 LineElem::LineElem() {
     thickness = 3;
     size = {600, thickness};
-    paletteImage = ui::Image::named("pal_obj_line.png");
-    name = "Line";
 }
 
 void LineElem::constructView() {
@@ -168,12 +166,9 @@ void LineElem::textFieldDidEndEditing(ui::TextField& field) {
     endResizing();
 }
 
-std::shared_ptr<Element> LineElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::No);
-    copy->isRotated = isRotated;
-    copy->thickness = thickness;
-    return copy;
+void LineElem::copyExtraFieldsTo(Element& copy) const {
+    copy.isRotated = isRotated;
+    copy.thickness = thickness;
 }
 
 }  // namespace wm

@@ -6,24 +6,17 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
-
-namespace ui {
-class Slider;
-class Switch;
-class TextField;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class LineElem : public Element {
+class LineElem : public ElementClassOf<LineElem, ElementKind::Line> {
   public:
     LineElem();
 
     std::shared_ptr<TintedUIImageView> lineLine;
     std::weak_ptr<ui::TextField> sizeTextField;  // the popover's thickness field while it shows
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -33,7 +26,6 @@ class LineElem : public Element {
     bool canResizeWithMarker(ResizeMarker marker) const override;
     void setResizeFrameDisplay() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // "Vertical:": one undo entry, recorded after the change; only the length stays typeable.
     void switchChanged(ui::Switch& control);
@@ -41,10 +33,9 @@ class LineElem : public Element {
     void thicknessSliderChanged(ui::Slider& slider);
     void textFieldDidEndEditing(ui::TextField& field);
 
-    std::string className() const override { return "LineElem"; }
-
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<LineElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     bool isEndMarker(ResizeMarker marker) const;

@@ -13,8 +13,6 @@ LinkElem::LinkElem() {
     size = {100, 30};
     text = "A Link";
     fontSize = 18;
-    paletteImage = ui::Image::named("pal_object_link.png");
-    name = "A Link";
 }
 
 void LinkElem::constructView() {
@@ -58,12 +56,6 @@ void LinkElem::setupPopoverView(ElementPropertiesViewController& popover) {
     popover.rowViews.push_back(ElementRows::fontSizeRow(*this, fontTextField, 148));
     popover.rowViews.push_back(ElementRows::linkRow(*this));
     ElementRows::offerColorAreas(popover, true, false, false);
-}
-
-std::shared_ptr<Element> LinkElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
 }
 
 }  // namespace wm

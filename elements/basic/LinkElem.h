@@ -5,23 +5,17 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
-
-namespace ui {
-class TextField;
-class Label;
-}
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class LinkElem : public Element {
+class LinkElem : public ElementClassOf<LinkElem, ElementKind::Link> {
   public:
     LinkElem();
 
     std::shared_ptr<ui::Label> linkLabel;
     std::shared_ptr<TintedUIImageView> linkLine;
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -29,12 +23,9 @@ class LinkElem : public Element {
     void endResizing() override;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "LinkElem"; }
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<LinkElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
 };
 
 }  // namespace wm

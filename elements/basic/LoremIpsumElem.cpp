@@ -77,8 +77,6 @@ const std::string& LoremIpsumElem::loremString() {
 LoremIpsumElem::LoremIpsumElem() {
     size = {200, 100};
     fontSize = 16;
-    paletteImage = ui::Image::named("pal_object_loremipsum.png");
-    name = "Lorem Ipsum";
     setupLoremString();
 }
 
@@ -116,11 +114,6 @@ void LoremIpsumElem::setupPopoverView(ElementPropertiesViewController& popover) 
 }
 
 // The copy's init already holds the filler text.
-std::shared_ptr<Element> LoremIpsumElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::No);
-    copy->fontSize = fontSize;
-    return copy;
-}
+void LoremIpsumElem::copyExtraFieldsTo(Element& copy) const { copy.fontSize = fontSize; }
 
 }  // namespace wm

@@ -4,16 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "model/Element.h"
-
-namespace ui {
-class TextField;
-class TextView;
-}
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class LoremIpsumElem : public Element {
+class LoremIpsumElem : public ElementClassOf<LoremIpsumElem, ElementKind::LoremIpsum> {
   public:
     LoremIpsumElem();
 
@@ -23,20 +18,18 @@ class LoremIpsumElem : public Element {
     static const std::string& loremString();
     void setupLoremString() { text = loremString(); }
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
-    std::string className() const override { return "LoremIpsumElem"; }
     // Whatever text was stored gives way to the filler text.
     void initWithCoder(ui::Decoder& decoder) override;
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<LoremIpsumElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 };
 
 }  // namespace wm

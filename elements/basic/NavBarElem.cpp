@@ -1,10 +1,10 @@
 #include "elements/basic/NavBarElem.h"
 
 #include "canvas/ElementView.h"
+#include "elements/CommaListPieces.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
-#include "elements/basic/CommaListPieces.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
@@ -16,8 +16,6 @@ NavBarElem::NavBarElem() {
     size = {200, 26};
     text = "Home,Blog,About";
     activeTabIndex = 0;
-    paletteImage = ui::Image::named("pal_obj_navbar.png");
-    name = "Navigation Bar";
 }
 
 void NavBarElem::initWithCoder(ui::Decoder& decoder) {
@@ -45,7 +43,7 @@ void NavBarElem::createLabelsAndDividers() {
     const float a = size.width / static_cast<float>(items.size());
     const ui::ImagePtr vertical = ui::Image::named("vertical.png");
     for (std::size_t i = 0; i < items.size(); ++i) {
-        auto label = makeItemLabel(*this, items[i], ui::TextAlignment::Center);
+        auto label = makeItemLabel(*this, items[i]);
         label->setFrame({12 + a * static_cast<float>(i), 12, a, size.height});
         auto divider = std::make_shared<TintedUIImageView>(vertical);
         navBarLabels.push_back(label);
@@ -110,21 +108,17 @@ void NavBarElem::endResizing() {
 }
 
 void NavBarElem::setupPopoverView(ElementPropertiesViewController& popover) {
-    addTabRows(*this, popover, navBarLabels, fontTextField, activeTab, tabSliderHandler(*this));
+    addBarRows(*this, popover, navBarLabels, {.countTextItems = true});
 }
 
 void NavBarElem::sliderChanged(ui::Slider& slider) {
-    activeTabIndex = ElementRows::indexForSliderValue(slider.value(), itemCount(*this, navBarLabels.size()));
-    if (auto shown = activeTab.lock()) shown->setText(itemLabelText(navBarLabels, activeTabIndex));
+    chooseItem(*this, slider.value(), itemCount(*this, navBarLabels.size()), navBarLabels, activeTab);
     framePiece(navBarSelectedArea, selectedAreaFrame());
 }
 
-std::shared_ptr<Element> NavBarElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->activeTabIndex = activeTabIndex;
-    copy->createLabelsAndDividers();
-    return copy;
+void NavBarElem::copyExtraFieldsTo(Element& copy) const {
+    copy.activeTabIndex = activeTabIndex;
+    copy.createLabelsAndDividers();
 }
 
 }  // namespace wm

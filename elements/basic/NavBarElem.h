@@ -7,31 +7,23 @@
 
 #include "canvas/TintedUIImageView.h"
 #include "elements/BoxPieces.h"
-#include "model/Element.h"
-
-namespace ui {
-class ImageView;
-class Label;
-class Slider;
-class TextField;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class NavBarElem : public Element {
+class NavBarElem : public ElementClassOf<NavBarElem, ElementKind::NavBar> {
   public:
     NavBarElem();
 
     // The bar ("greybackground.png") and its top, right and bottom lines; it has no left line,
     // divider 0 stands at its left edge.
     BoxPieces box;
-    std::shared_ptr<ui::ImageView> navBarSelectedArea;  // white, never tinted
-    std::vector<std::shared_ptr<ui::Label>> navBarLabels;                  // one per item
+    std::shared_ptr<ui::ImageView> navBarSelectedArea;                   // white, never tinted
+    std::vector<std::shared_ptr<ui::Label>> navBarLabels;                // one per item
     std::vector<std::shared_ptr<TintedUIImageView>> navBarDividerLines;  // at each cell's left edge
     std::weak_ptr<ui::Label> activeTab;  // the "Tab:" row's value while the popover shows
     std::weak_ptr<ui::TextField> fontTextField;
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void createLabelsAndDividers() override;
     void destroyView() override;
@@ -41,13 +33,12 @@ class NavBarElem : public Element {
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // The "Tab:" row: the chosen cell turns white at once; no undo entry.
     void sliderChanged(ui::Slider& slider);
-    std::shared_ptr<Element> copyWithZone() const override;
 
-    std::string className() const override { return "NavBarElem"; }
     void initWithCoder(ui::Decoder& decoder) override;
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<NavBarElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     float cellWidth() const;

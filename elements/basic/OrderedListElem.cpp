@@ -22,8 +22,6 @@ OrderedListElem::OrderedListElem() {
     size = {320, 386};
     text = "One,Two,Three,,,";
     fontSize = 16;
-    paletteImage = ui::Image::named("pal_obj_ordered_list.png");
-    name = "Ordered List";
 }
 
 std::string OrderedListElem::prefixFor(std::int32_t listType, std::size_t i) {
@@ -104,12 +102,9 @@ void OrderedListElem::setupPopoverView(ElementPropertiesViewController& popover)
     ElementRows::offerColorAreas(popover, true, false, false);
 }
 
-std::shared_ptr<Element> OrderedListElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->activeTabIndex = activeTabIndex;
-    copy->createLabelsAndDividers();
-    return copy;
+void OrderedListElem::copyExtraFieldsTo(Element& copy) const {
+    copy.activeTabIndex = activeTabIndex;
+    copy.createLabelsAndDividers();
 }
 
 }  // namespace wm

@@ -7,17 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/Element.h"
-
-namespace ui {
-class Label;
-class SegmentedControl;
-class TextField;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class OrderedListElem : public Element {
+class OrderedListElem : public ElementClassOf<OrderedListElem, ElementKind::OrderedList> {
   public:
     OrderedListElem();
 
@@ -29,20 +23,17 @@ class OrderedListElem : public Element {
     // only a stored project could hold shows the bullet.
     static std::string prefixFor(std::int32_t listType, std::size_t i);
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
     void createLabelsAndDividers() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
     // The chosen type renumbers the labels in place; not logged.
     void listTypeControlChanged(ui::SegmentedControl& control);
 
-    std::string className() const override { return "OrderedListElem"; }
-
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<OrderedListElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     std::string labelText(const std::vector<std::string>& items, std::size_t i) const;

@@ -26,11 +26,7 @@ bool presenting(const Element& e) {
 
 }  // namespace
 
-PageLinkAreaElem::PageLinkAreaElem() {
-    size = {100, 100};
-    paletteImage = ui::Image::named("pal_obj_page_link.png");
-    name = "Page Link";
-}
+PageLinkAreaElem::PageLinkAreaElem() { size = {100, 100}; }
 
 std::shared_ptr<ui::View> PageLinkAreaElem::pageLinkArea() const { return pageLinkArea_; }
 
@@ -65,12 +61,6 @@ void PageLinkAreaElem::linkSliderChanged(ui::Slider& slider) {
     const float value = slider.value();
     linkPage = std::isfinite(value) && value >= 0 && value < 1e6f ? static_cast<int>(value) : 0;
     if (auto label = linkTextField.lock()) label->setText(ui::stringWithFormat("%d", linkPage));
-}
-
-std::shared_ptr<Element> PageLinkAreaElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyCommonFields(*this, *copy);
-    return copy;
 }
 
 }  // namespace wm

@@ -4,16 +4,11 @@
 
 #include <memory>
 
-#include "model/Element.h"
-
-namespace ui {
-class ImageView;
-class Slider;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class PageLinkAreaElem : public Element {
+class PageLinkAreaElem : public ElementClassOf<PageLinkAreaElem, ElementKind::PageLinkArea> {
   public:
     PageLinkAreaElem();
 
@@ -22,19 +17,15 @@ class PageLinkAreaElem : public Element {
 
     std::shared_ptr<ui::View> pageLinkArea() const override;
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
     // The link row alone; its value shows "0" for no link.
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     void linkSliderChanged(ui::Slider& slider);
-    std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "PageLinkAreaElem"; }
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<PageLinkAreaElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::Placement; }
 
   private:
     std::shared_ptr<ui::ImageView> pageLinkArea_;

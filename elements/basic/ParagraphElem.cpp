@@ -14,8 +14,6 @@ ParagraphElem::ParagraphElem() {
     size = {200, 100};
     text = "Paragraph";
     fontSize = 16;
-    paletteImage = ui::Image::named("pal_obj_paragraph.png");
-    name = "Paragraph";
 }
 
 void ParagraphElem::constructView() {
@@ -43,12 +41,6 @@ void ParagraphElem::setupPopoverView(ElementPropertiesViewController& popover) {
     popover.rowViews.push_back(ElementRows::fontSizeRow(*this, fontTextField));
     popover.rowViews.push_back(ElementRows::linkRow(*this));
     ElementRows::offerColorAreas(popover, true, false, false);
-}
-
-std::shared_ptr<Element> ParagraphElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
 }
 
 }  // namespace wm

@@ -3,33 +3,24 @@
 
 #include <memory>
 
-#include "model/Element.h"
-
-namespace ui {
-class TextField;
-class TextView;
-}
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class ParagraphElem : public Element {
+class ParagraphElem : public ElementClassOf<ParagraphElem, ElementKind::Paragraph> {
   public:
     ParagraphElem();
 
     std::shared_ptr<ui::TextView> paragraphView;
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "ParagraphElem"; }
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ParagraphElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
 };
 
 }  // namespace wm

@@ -3,10 +3,10 @@
 namespace wm {
 
 namespace {
-const TwoStateElem::Look kRadioButtonLook{"Radio Button", "pal_obj_radio.png", "obj_radio_on.png",
-                                          "obj_radio_off.png", "Radio Button Text"};
+const TwoStateElem::Look kRadioButtonLook{"Radio Button", "obj_radio_on.png", "obj_radio_off.png",
+                                          "Radio Button Text"};
 }  // namespace
 
-RadioButtonElem::RadioButtonElem() : TwoStateElem(kRadioButtonLook) {}
+RadioButtonElem::RadioButtonElem() : ElementClassOf(kRadioButtonLook) {}
 
 }  // namespace wm

@@ -4,10 +4,6 @@
 
 namespace wm {
 
-RedXElem::RedXElem() : FixedPictureElement({"obj_redx.png"}) {
-    size = {100, 100};
-    paletteImage = ui::Image::named("pal_obj_redx.png");
-    name = "Red X";
-}
+RedXElem::RedXElem() : ElementClassOf(Pictures{"obj_redx.png"}) { size = {100, 100}; }
 
 }  // namespace wm

@@ -4,10 +4,6 @@
 
 namespace wm {
 
-ScratchOutElem::ScratchOutElem() : FixedPictureElement({"obj_scratch.png"}) {
-    size = {200, 100};
-    paletteImage = ui::Image::named("pal_obj_scratch.png");
-    name = "Scratch Out";
-}
+ScratchOutElem::ScratchOutElem() : ElementClassOf(Pictures{"obj_scratch.png"}) { size = {200, 100}; }
 
 }  // namespace wm

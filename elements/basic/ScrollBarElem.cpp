@@ -26,11 +26,7 @@ float thirtyPercent(float side) { return static_cast<float>(0.3 * static_cast<do
 
 }  // namespace
 
-ScrollBarElem::ScrollBarElem() {
-    size = {100, 26};
-    paletteImage = ui::Image::named("pal_obj_scrollbar.png");
-    name = "Scroll Bar";
-}
+ScrollBarElem::ScrollBarElem() { size = {100, 26}; }
 
 void ScrollBarElem::constructView() {
     beginConstructView(scrollBarOuterArea);
@@ -142,11 +138,6 @@ void ScrollBarElem::switchChanged(ui::Switch& control) {
     resize();
 }
 
-std::shared_ptr<Element> ScrollBarElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::No);
-    copy->isRotated = isRotated;
-    return copy;
-}
+void ScrollBarElem::copyExtraFieldsTo(Element& copy) const { copy.isRotated = isRotated; }
 
 }  // namespace wm

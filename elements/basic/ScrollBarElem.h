@@ -7,16 +7,11 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
-
-namespace ui {
-class ImageView;
-class Switch;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class ScrollBarElem : public Element {
+class ScrollBarElem : public ElementClassOf<ScrollBarElem, ElementKind::ScrollBar> {
   public:
     ScrollBarElem();
 
@@ -31,7 +26,6 @@ class ScrollBarElem : public Element {
     std::shared_ptr<TintedUIImageView> scrollBarLeftInnerLine;
     std::shared_ptr<TintedUIImageView> scrollBarInnerArea;
 
-    ui::Size getButtonSize() const override { return {80, 45}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -39,15 +33,13 @@ class ScrollBarElem : public Element {
     void endResizing() override;
     void doRotate() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // "Vertical:": one undo entry, recorded after the change.
     void switchChanged(ui::Switch& control);
 
-    std::string className() const override { return "ScrollBarElem"; }
-
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<ScrollBarElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     // The eight lines in the order they take their colour: top, bottom, left, right of the

@@ -14,8 +14,6 @@ namespace wm {
 StickyNoteElem::StickyNoteElem() {
     size = {150, 150};
     fontSize = 20;
-    paletteImage = ui::Image::named("pal_obj_stickynote.png");
-    name = "Sticky Note";
 }
 
 void StickyNoteElem::constructView() {
@@ -55,13 +53,10 @@ void StickyNoteElem::setupPopoverView(ElementPropertiesViewController& popover) 
 }
 
 // No colours: the note takes none.
-std::shared_ptr<Element> StickyNoteElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->textColor = 0;
-    copy->borderColor = 0;
-    copy->bgColor = 0;
-    return copy;
+void StickyNoteElem::copyExtraFieldsTo(Element& copy) const {
+    copy.textColor = 0;
+    copy.borderColor = 0;
+    copy.bgColor = 0;
 }
 
 }  // namespace wm

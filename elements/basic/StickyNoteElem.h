@@ -4,35 +4,26 @@
 
 #include <memory>
 
-#include "model/Element.h"
-
-namespace ui {
-class TextField;
-class ImageView;
-class TextView;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class StickyNoteElem : public Element {
+class StickyNoteElem : public ElementClassOf<StickyNoteElem, ElementKind::StickyNote> {
   public:
     StickyNoteElem();
 
     std::shared_ptr<ui::ImageView> stickyNoteBG;
     std::shared_ptr<ui::TextView> stickyNoteView;
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "StickyNoteElem"; }
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<StickyNoteElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 };
 
 }  // namespace wm

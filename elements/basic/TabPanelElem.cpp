@@ -2,10 +2,10 @@
 
 #include "canvas/ElementView.h"
 #include "canvas/ViewHelpers.h"
+#include "elements/CommaListPieces.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "elements/TextPieces.h"
-#include "elements/basic/CommaListPieces.h"
 #include "platform/views/Label.h"
 #include "platform/views/Slider.h"
 
@@ -20,8 +20,6 @@ TabPanelElem::TabPanelElem() {
     fontSize = 16;
     size = {200, 200};
     text = "Home,Blog,About";
-    paletteImage = ui::Image::named("pal_obj_tabpanel.png");
-    name = "Tab Panel";
 }
 
 void TabPanelElem::initWithCoder(ui::Decoder& decoder) {
@@ -137,21 +135,17 @@ void TabPanelElem::endResizing() {
 }
 
 void TabPanelElem::setupPopoverView(ElementPropertiesViewController& popover) {
-    addTabRows(*this, popover, tabPanelLabels, fontTextField, activeTab, tabSliderHandler(*this));
+    addBarRows(*this, popover, tabPanelLabels, {.countTextItems = true});
 }
 
 void TabPanelElem::sliderChanged(ui::Slider& slider) {
-    activeTabIndex = ElementRows::indexForSliderValue(slider.value(), itemCount(*this, tabPanelLabels.size()));
-    if (auto shown = activeTab.lock()) shown->setText(itemLabelText(tabPanelLabels, activeTabIndex));
+    chooseItem(*this, slider.value(), itemCount(*this, tabPanelLabels.size()), tabPanelLabels, activeTab);
     framePiece(tabPanelActiveTab, activeTabFrame());
 }
 
-std::shared_ptr<Element> TabPanelElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->activeTabIndex = activeTabIndex;
-    copy->createLabelsAndDividers();
-    return copy;
+void TabPanelElem::copyExtraFieldsTo(Element& copy) const {
+    copy.activeTabIndex = activeTabIndex;
+    copy.createLabelsAndDividers();
 }
 
 }  // namespace wm

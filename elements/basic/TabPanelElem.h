@@ -8,32 +8,25 @@
 
 #include "canvas/TintedUIImageView.h"
 #include "elements/BoxPieces.h"
-#include "model/Element.h"
-
-namespace ui {
-class Label;
-class Slider;
-class TextField;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class TabPanelElem : public Element {
+class TabPanelElem : public ElementClassOf<TabPanelElem, ElementKind::TabPanel> {
   public:
     TabPanelElem();
 
     // The panel ("whitebackground.png") and its four lines; the right line runs from its own top
     // to the content's bottom edge.
     BoxPieces box;
-    std::shared_ptr<TintedUIImageView> tabPanelActiveTab;  // white, takes the background colour
-    std::shared_ptr<TintedUIImageView> tabPanelTabLine;    // under the tabs
-    std::vector<std::shared_ptr<ui::Label>> tabPanelLabels;                  // one per item
+    std::shared_ptr<TintedUIImageView> tabPanelActiveTab;    // white, takes the background colour
+    std::shared_ptr<TintedUIImageView> tabPanelTabLine;      // under the tabs
+    std::vector<std::shared_ptr<ui::Label>> tabPanelLabels;  // one per item
     std::vector<std::shared_ptr<TintedUIImageView>> tabPanelDividerLines;  // at each tab's left edge
     std::vector<std::shared_ptr<TintedUIImageView>> tabPanelTabs;          // grey, never tinted
     std::weak_ptr<ui::Label> activeTab;  // the "Tab:" row's value while the popover shows
     std::weak_ptr<ui::TextField> fontTextField;
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void createLabelsAndDividers() override;
     void destroyView() override;
@@ -43,13 +36,12 @@ class TabPanelElem : public Element {
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // The "Tab:" row: the chosen tab comes forward at once; no undo entry.
     void sliderChanged(ui::Slider& slider);
-    std::shared_ptr<Element> copyWithZone() const override;
 
-    std::string className() const override { return "TabPanelElem"; }
     void initWithCoder(ui::Decoder& decoder) override;
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<TabPanelElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     float tabWidth() const;

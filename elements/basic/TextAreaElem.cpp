@@ -14,8 +14,6 @@ TextAreaElem::TextAreaElem() {
     size = {200, 100};
     text = "Text Area";
     fontSize = 16;
-    paletteImage = ui::Image::named("pal_obj_textarea.png");
-    name = "Text Area";
 }
 
 void TextAreaElem::constructView() {
@@ -79,12 +77,6 @@ void TextAreaElem::setupPopoverView(ElementPropertiesViewController& popover) {
     popover.rowViews.push_back(ElementRows::fontSizeRow(*this, fontTextField));
     popover.rowViews.push_back(ElementRows::linkRow(*this));
     ElementRows::offerColorAreas(popover, true, true, true);
-}
-
-std::shared_ptr<Element> TextAreaElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    return copy;
 }
 
 }  // namespace wm

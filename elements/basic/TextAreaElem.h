@@ -6,16 +6,11 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
-
-namespace ui {
-class TextField;
-class TextView;
-}
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class TextAreaElem : public Element {
+class TextAreaElem : public ElementClassOf<TextAreaElem, ElementKind::TextArea> {
   public:
     TextAreaElem();
 
@@ -25,7 +20,6 @@ class TextAreaElem : public Element {
     std::shared_ptr<TintedUIImageView> textAreaLeftLine;
     std::shared_ptr<ui::TextView> textAreaView;
 
-    ui::Size getButtonSize() const override { return {80, 50}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -33,12 +27,9 @@ class TextAreaElem : public Element {
     void endResizing() override;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "TextAreaElem"; }
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<TextAreaElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
 
   private:
     std::array<std::shared_ptr<TintedUIImageView>, 4> lines() const {

@@ -16,8 +16,6 @@ TwoStateElem::TwoStateElem(const Look& look) : look_(look) {
     size = {130, 26};
     text = look.title;
     isOn = true;
-    paletteImage = ui::Image::named(look.palettePicture);
-    name = look.title;
 }
 
 ui::ImagePtr TwoStateElem::statePicture() const {
@@ -63,11 +61,6 @@ void TwoStateElem::setupPopoverView(ElementPropertiesViewController& popover) {
     ElementRows::offerColorAreas(popover, true, false, false);
 }
 
-std::shared_ptr<Element> TwoStateElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->isOn = isOn;
-    return copy;
-}
+void TwoStateElem::copyExtraFieldsTo(Element& copy) const { copy.isOn = isOn; }
 
 }  // namespace wm

@@ -1,27 +1,20 @@
 #pragma once
 // What the radio button and the check box share: a 20 x 20 picture of the control, on or off by
 // isOn, followed by a one-line label, and the same rows. The two classes differ only in their
-// look (pictures, names, placeholder) and the class name they store.
+// look (pictures, default text, placeholder) and the class name they store.
 
 #include <memory>
 #include <string>
 
+#include "elements/PieceViews.h"
 #include "model/Element.h"
-
-namespace ui {
-class ImageView;
-class Label;
-class Switch;
-class TextField;
-}  // namespace ui
 
 namespace wm {
 
 class TwoStateElem : public Element {
   public:
     struct Look {
-        std::string title;  // default text and display name
-        std::string palettePicture;
+        std::string title;  // the default text
         std::string onPicture;
         std::string offPicture;
         std::string placeholder;
@@ -31,19 +24,19 @@ class TwoStateElem : public Element {
     std::shared_ptr<ui::Label> controlLabel;
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
 
-    ui::Size getButtonSize() const override { return {80, 30}; }
     void constructView() override;
     void destroyView() override;
     // The picture keeps 20 x 20, centred on the content's height; the label widens with the
     // element. The picture is chosen where the state changes, not here.
     void resize() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
 
     // "Selected:": the state and its picture at once; nothing is logged and nothing re-laid.
     void switchChanged(ui::Switch& control);
 
   protected:
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
     explicit TwoStateElem(const Look& look);
 
   private:

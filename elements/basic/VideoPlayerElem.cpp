@@ -9,11 +9,7 @@
 
 namespace wm {
 
-VideoPlayerElem::VideoPlayerElem() {
-    size = {200, 170};
-    paletteImage = ui::Image::named("pal_obj_videoplayer.png");
-    name = "Video Player";
-}
+VideoPlayerElem::VideoPlayerElem() { size = {200, 170}; }
 
 void VideoPlayerElem::constructView() {
     beginConstructView(videoPlayerArea);
@@ -86,15 +82,6 @@ void VideoPlayerElem::endResizing() {
 void VideoPlayerElem::setupPopoverView(ElementPropertiesViewController& popover) {
     popover.rowViews.push_back(ElementRows::linkRow(*this));
     ElementRows::offerColorAreas(popover, false, true, true);
-}
-
-std::shared_ptr<Element> VideoPlayerElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyCommonFields(*this, *copy);
-    copy->textColor = textColor;
-    copy->borderColor = borderColor;
-    copy->bgColor = bgColor;
-    return copy;
 }
 
 }  // namespace wm

@@ -8,15 +8,11 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
-
-namespace ui {
-class ImageView;
-}
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class VideoPlayerElem : public Element {
+class VideoPlayerElem : public ElementClassOf<VideoPlayerElem, ElementKind::VideoPlayer> {
   public:
     VideoPlayerElem();
 
@@ -30,19 +26,15 @@ class VideoPlayerElem : public Element {
     std::shared_ptr<ui::ImageView> videoPlayerVolume;
     std::shared_ptr<ui::ImageView> videoPlayerStream;
 
-    ui::Size getButtonSize() const override { return {80, 60}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
     void startResizing() override;
     void endResizing() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
-    std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "VideoPlayerElem"; }
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<VideoPlayerElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::Colours; }
 
   private:
     std::array<std::shared_ptr<TintedUIImageView>, 5> lines() const {

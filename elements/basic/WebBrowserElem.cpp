@@ -17,8 +17,6 @@ namespace wm {
 WebBrowserElem::WebBrowserElem() {
     size = {1024, 800};
     text = kPlaceholderAddress;
-    paletteImage = ui::Image::named("pal_obj_browser.png");
-    name = "Web Browser";
 }
 
 void WebBrowserElem::constructView() {
@@ -137,11 +135,6 @@ void WebBrowserElem::textFieldDidEndEditing(ui::TextField& field) {
     if (field.isFirstResponder()) field.resignFirstResponder();
 }
 
-std::shared_ptr<Element> WebBrowserElem::copyWithZone() const {
-    auto copy = makeOfSameClass();
-    copyElementFields(*this, *copy, CopyText::Yes);
-    copy->isOn = isOn;
-    return copy;
-}
+void WebBrowserElem::copyExtraFieldsTo(Element& copy) const { copy.isOn = isOn; }
 
 }  // namespace wm

@@ -7,17 +7,11 @@
 #include <memory>
 
 #include "canvas/TintedUIImageView.h"
-#include "model/Element.h"
-
-namespace ui {
-class ImageView;
-class Label;
-class TextField;
-}  // namespace ui
+#include "elements/ElementClassOf.h"
 
 namespace wm {
 
-class WebBrowserElem : public Element {
+class WebBrowserElem : public ElementClassOf<WebBrowserElem, ElementKind::WebBrowser> {
   public:
     static constexpr const char* kPlaceholderAddress = "http://www.example.com";
 
@@ -38,7 +32,6 @@ class WebBrowserElem : public Element {
     std::shared_ptr<ui::ImageView> addressBarArea;
     std::shared_ptr<ui::Label> urlLabel;
 
-    ui::Size getButtonSize() const override { return {80, 53}; }
     void constructView() override;
     void destroyView() override;
     void resize() override;
@@ -47,12 +40,10 @@ class WebBrowserElem : public Element {
     void setupPopoverView(ElementPropertiesViewController& popover) override;
     // Tag 99: the address, logged before and after, shown at once; the field resigns either way.
     void textFieldDidEndEditing(ui::TextField& field);
-    std::shared_ptr<Element> copyWithZone() const override;
-
-    std::string className() const override { return "WebBrowserElem"; }
 
   protected:
-    std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<WebBrowserElem>(); }
+    CopiedFields copiedFields() const override { return CopiedFields::TextAndColours; }
+    void copyExtraFieldsTo(Element& copy) const override;
 
   private:
     // The nine lines that take the border colour.

@@ -1,6 +1,8 @@
 // The element palette of the booted editor: the palette table, the four category columns and
 // their layout, the accordion and the panel's slides.
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "panels/ElementPaletteCategoryView.h"
 #include "panels/ElementPaletteView.h"
 #include "panels/PaletteTable.h"
-#include "model/ElementClassTable.h"
 #include "platform/views/Button.h"
 #include "platform/views/ScrollView.h"
 #include "tests/app/AppFixture.h"
@@ -21,7 +22,7 @@ using C = PaletteCategory;
 
 std::vector<float> tableHeights(const std::vector<ElementKind>& kinds) {
     std::vector<float> heights;
-    for (ElementKind k : kinds) heights.push_back(paletteEntry(k)->height);
+    for (ElementKind k : kinds) heights.push_back(elementRow(k).buttonHeight);
     return heights;
 }
 
@@ -37,10 +38,6 @@ TEST(PaletteTableTest, CategoriesHoldTheirClassesWithTheTableLayout) {
         const auto& kinds = paletteCategoryKinds(c.category);
         EXPECT_EQ(kinds.size(), c.entries);
         EXPECT_EQ(layoutPaletteColumn(kinds, tableHeights(kinds)).contentHeight, c.contentHeight);
-        for (ElementKind k : kinds) {
-            ASSERT_TRUE(paletteEntry(k));
-            EXPECT_EQ(paletteEntry(k)->kind, k);
-        }
     }
     // The gap after the web browser is 40, the others 20.
     const auto& web = paletteCategoryKinds(C::Web);
@@ -48,36 +45,25 @@ TEST(PaletteTableTest, CategoriesHoldTheirClassesWithTheTableLayout) {
     EXPECT_EQ(layout.ys[0], 25);
     EXPECT_EQ(layout.ys[1], 118);
     EXPECT_EQ(layout.ys[2], 188);
-    // Every class but the alert box is offered (groups are no class of the table).
-    EXPECT_EQ(paletteEntries().size(), elementKinds().size() - 1);
-    EXPECT_EQ(paletteEntry(ElementKind::AlertBox), nullptr);
+    // Every class but the alert box is offered, once (groups are no class of the registry).
+    const auto& all = paletteCategoryKinds(C::All);
+    EXPECT_EQ(std::set<ElementKind>(all.begin(), all.end()).size(), elementRows().size() - 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), ElementKind::AlertBox), 0);
 }
 
-TEST(PaletteTableTest, BuiltClassesGiveTheTablesNamePictureAndHeight) {
+TEST(PaletteTableTest, BuiltClassesGiveTheirRowsNamePictureAndHeight) {
     int built = 0;
-    for (const auto& entry : paletteEntries()) {
-        if (!entry.make) continue;
+    for (const auto& row : elementRows()) {
+        if (!row.make) continue;
         ++built;
-        SCOPED_TRACE(kindInfo(entry.kind).storedName);
-        ElementPtr e = entry.make();
-        EXPECT_EQ(e->className(), kindInfo(entry.kind).storedName);
-        EXPECT_EQ(e->name, kindInfo(entry.kind).displayName);
-        EXPECT_EQ(e->paletteImage, ui::Image::named(entry.picture));
+        SCOPED_TRACE(row.storedName);
+        ElementPtr e = row.make();
+        EXPECT_EQ(e->className(), row.storedName);
+        EXPECT_EQ(e->name, row.displayName);
+        EXPECT_EQ(e->paletteImage, ui::Image::named(row.picture));
         EXPECT_TRUE(e->paletteImage);
-        EXPECT_EQ(e->getButtonSize(), (ui::Size{80, entry.height}));
+        EXPECT_EQ(e->getButtonSize(), (ui::Size{80, row.buttonHeight}));
     }
-    // Every class that is built, and only those, has its button; the alert box has none.
-    int decoded = 0;
-    for (const auto& stored : storedElementClasses()) {
-        SCOPED_TRACE(stored.storedName);
-        const auto kind = kindNamed(stored.storedName);
-        ASSERT_TRUE(kind);
-        const PaletteEntry* entry = paletteEntry(*kind);
-        if (!entry) continue;
-        EXPECT_EQ(bool(stored.read), bool(entry->make));
-        decoded += bool(stored.read);
-    }
-    EXPECT_EQ(built, decoded);
     EXPECT_GE(built, 9);
 }
 
@@ -126,15 +112,15 @@ TEST_F(ElementPaletteTest, ColumnsHoldABuiltButtonPerClassInTableOrderAndLayout)
         SCOPED_TRACE(i);
         std::vector<ElementKind> expected;
         for (ElementKind k : paletteCategoryKinds(c))
-            if (paletteEntry(k)->make) expected.push_back(k);
+            if (elementRow(k).make) expected.push_back(k);
         const auto buttons = category(c).buttons();
         ASSERT_EQ(buttons.size(), expected.size());
         const PaletteColumnLayout layout = layoutPaletteColumn(expected, tableHeights(expected));
         for (std::size_t b = 0; b < buttons.size(); ++b) {
             const ElementPaletteButton& button = *buttons[b];
-            EXPECT_EQ(button.theElement->className(), kindInfo(expected[b]).storedName);
-            EXPECT_EQ(button.frame(), (ui::Rect{10, layout.ys[b], 80, paletteEntry(expected[b])->height}));
-            EXPECT_EQ(button.buttonView->frame(), (ui::Rect{0, 0, 80, paletteEntry(expected[b])->height}));
+            EXPECT_EQ(button.theElement->className(), elementRow(expected[b]).storedName);
+            EXPECT_EQ(button.frame(), (ui::Rect{10, layout.ys[b], 80, elementRow(expected[b]).buttonHeight}));
+            EXPECT_EQ(button.buttonView->frame(), (ui::Rect{0, 0, 80, elementRow(expected[b]).buttonHeight}));
             EXPECT_EQ(button.mainViewController, &vc());
             // Templates belong to no page; they keep the controller link.
             EXPECT_TRUE(button.theElement->page.expired());

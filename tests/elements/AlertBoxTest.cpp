@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
+#include "elements/ios/AlertBoxElem.h"
 #include "panels/PaletteTable.h"
-#include "elements/basic/AlertBoxElem.h"
 #include "model/Page.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/TextView.h"
@@ -37,7 +38,8 @@ TEST(AlertBoxTest, GreyCentredTextInsidePlainLines) {
     EXPECT_EQ(e->alertBoxLeftLine->frame(), (ui::Rect{12, 12, 3, 160}));
     EXPECT_EQ(e->elementView->subviews().front(), e->alertBoxView);
     EXPECT_FALSE(e->alertBoxButton1View);
-    EXPECT_FALSE(paletteEntry(ElementKind::AlertBox)) << "no palette offers it";
+    const auto& offered = paletteCategoryKinds(PaletteCategory::All);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), ElementKind::AlertBox), 0) << "no palette offers it";
     e->destroyView();
     EXPECT_TRUE(e->elementView->subviews().empty());
     e->destroyView();

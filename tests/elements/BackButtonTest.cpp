@@ -9,7 +9,7 @@
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
-#include "elements/basic/BackButtonElem.h"
+#include "elements/ios/BackButtonElem.h"
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
@@ -46,6 +46,7 @@ TEST(BackButtonTest, PiecesAtRestFlippedAndSnapped) {
         ui::Point adjustment;
         Rect area, top, bottom, side, arrow, label;
     };
+    // clang-format off
     const Case cases[] = {
         {"at rest",
          false,
@@ -88,6 +89,7 @@ TEST(BackButtonTest, PiecesAtRestFlippedAndSnapped) {
          {77, 16, 10, 22},
          {35, 16, 42, 26}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto e = std::make_shared<BackButtonElem>();

@@ -1,37 +1,33 @@
 #include <gtest/gtest.h>
 
-#include "elements/ElementKind.h"
+#include "elements/ElementRegistry.h"
 #include "elements/basic/ButtonElem.h"
-#include "model/ElementClassTable.h"
 #include "model/GroupedElement.h"
 #include "model/PlainElement.h"
 
 namespace wm {
 namespace {
 
-TEST(ElementKindTest, RegistryAgreesWithTheStoredClassTableAndTheEnum) {
-    const auto& kinds = elementKinds();
-    ASSERT_EQ(kinds.size(), storedElementClasses().size());
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        EXPECT_EQ(static_cast<std::size_t>(kinds[i].kind), i) << kinds[i].storedName;
-        const auto& stored = storedElementClasses()[i];
-        EXPECT_EQ(kinds[i].storedName, stored.storedName);
-        EXPECT_EQ(kinds[i].displayName, stored.displayName);
-        EXPECT_EQ(kindNamed(stored.storedName), kinds[i].kind);
+TEST(ElementKindTest, RowsStandInKindOrderAndAreFoundByStoredName) {
+    const auto& rows = elementRows();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(ElementKind::iPhoneKeyboard) + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(rows[i].kind), i) << rows[i].storedName;
+        EXPECT_EQ(kindNamed(rows[i].storedName), rows[i].kind);
     }
     EXPECT_FALSE(kindNamed("UIImageView"));
 }
 
 TEST(ElementKindTest, ColourPanelListHasTheThirtyTwoClasses) {
     int withPanel = 0;
-    for (const auto& info : elementKinds()) withPanel += info.hasColorPanel;
+    for (const auto& info : elementRows()) withPanel += info.hasColorPanel;
     EXPECT_EQ(withPanel, 32);
-    EXPECT_TRUE(kindInfo(ElementKind::Button).hasColorPanel);
-    EXPECT_TRUE(kindInfo(ElementKind::Line).hasColorPanel);
-    EXPECT_FALSE(kindInfo(ElementKind::Arrow).hasColorPanel);
-    EXPECT_FALSE(kindInfo(ElementKind::StickyNote).hasColorPanel);
-    EXPECT_FALSE(kindInfo(ElementKind::AlertBox).hasColorPanel);
-    EXPECT_FALSE(kindInfo(ElementKind::ToolBar).hasColorPanel);
+    EXPECT_TRUE(elementRow(ElementKind::Button).hasColorPanel);
+    EXPECT_TRUE(elementRow(ElementKind::Line).hasColorPanel);
+    EXPECT_FALSE(elementRow(ElementKind::Arrow).hasColorPanel);
+    EXPECT_FALSE(elementRow(ElementKind::StickyNote).hasColorPanel);
+    EXPECT_FALSE(elementRow(ElementKind::AlertBox).hasColorPanel);
+    EXPECT_FALSE(elementRow(ElementKind::ToolBar).hasColorPanel);
 }
 
 TEST(ElementKindTest, KindOfBuiltStoredAndBaseElements) {

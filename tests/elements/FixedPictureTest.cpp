@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "canvas/ElementView.h"
-#include "elements/basic/CoverFlowElem.h"
-#include "elements/basic/MapElem.h"
+#include "elements/ios/CoverFlowElem.h"
+#include "elements/ios/MapElem.h"
 #include "model/Page.h"
 #include "platform/graphics/Image.h"
 #include "platform/views/ImageView.h"
@@ -26,6 +26,7 @@ TEST(FixedPictureTest, ThePictureFillsTheContentAndStretchesWithIt) {
         float buttonHeight;
         const char* image;
     };
+    // clang-format off
     const Case cases[] = {
         {[] { return std::make_shared<MapElem>(); },
          [](const Element& e) { return static_cast<const MapElem&>(e).mapArea(); },
@@ -40,6 +41,7 @@ TEST(FixedPictureTest, ThePictureFillsTheContentAndStretchesWithIt) {
          50,
          "obj_coverflow.png"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto e = c.make();

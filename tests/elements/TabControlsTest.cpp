@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "canvas/ElementView.h"
-#include "elements/basic/SegmentedControlElem.h"
-#include "elements/basic/TabBarElem.h"
-#include "elements/basic/iPadTabBarElem.h"
+#include "elements/ios/SegmentedControlElem.h"
+#include "elements/ios/TabBarElem.h"
+#include "elements/ios/iPadTabBarElem.h"
 #include "model/ElementColorTable.h"
 #include "model/Page.h"
 #include "platform/views/ImageView.h"

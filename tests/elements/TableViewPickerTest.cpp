@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "canvas/ElementView.h"
-#include "elements/basic/PickerElem.h"
-#include "elements/basic/TableViewElem.h"
+#include "elements/ios/PickerElem.h"
+#include "elements/ios/TableViewElem.h"
 #include "model/ElementColorTable.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"

@@ -9,7 +9,7 @@
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
 #include "elements/ElementRows.h"
-#include "elements/basic/ToolBarElem.h"
+#include "elements/ios/ToolBarElem.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
 #include "platform/views/Label.h"
@@ -31,6 +31,7 @@ TEST(ToolBarTest, HalvesAndTitleForSizesAndSnaps) {
         ui::Point adjustment;
         Rect upper, lower, title;
     };
+    // clang-format off
     const Case cases[] = {
         {"new", {320, 44}, -1, {}, {12, 12, 323, 22}, {12, 34, 323, 22}, {12, 12, 310, 44}},
         {"80 high", {320, 80}, -1, {}, {12, 12, 323, 40}, {12, 52, 323, 40}, {12, 12, 310, 80}},
@@ -43,6 +44,7 @@ TEST(ToolBarTest, HalvesAndTitleForSizesAndSnaps) {
          {12, 12, 316, 48}},
         {"top-left snapped", {320, 44}, 0, {2, 4}, {14, 16, 321, 20}, {14, 38, 321, 20}, {14, 16, 308, 40}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto e = std::make_shared<ToolBarElem>();

@@ -207,7 +207,7 @@ TEST(BMMLExportManager, HostileTextsGiveWellFormedDocuments) {
     for (const Hostile& h : hostiles) {
         auto page = barePage();
         for (const auto& converter : bmmlConverters()) {
-            auto e = stored(kindInfo(converter.kind).storedName);
+            auto e = stored(elementRow(converter.kind).storedName);
             e->text = h.text;
             page->elements.push_back(e);
         }

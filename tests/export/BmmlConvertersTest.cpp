@@ -260,7 +260,7 @@ TEST(BmmlConverters, TheTableCoversTheFortyNineClassesOnce) {
     std::set<std::string> converted;
     std::set<std::string> operations;
     for (const auto& c : bmmlConverters()) {
-        converted.insert(kindInfo(c.kind).storedName);
+        converted.insert(elementRow(c.kind).storedName);
         operations.insert(std::string(c.converter));
     }
     EXPECT_EQ(bmmlConverters().size(), 49u);

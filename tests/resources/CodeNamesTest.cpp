@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "elements/ElementRegistry.h"
 #include "panels/PaletteTable.h"
 #include "model/StateManager.h"
 #include "platform/testing/AppHarness.h"
@@ -29,11 +30,11 @@ TEST(CodeNames, ThemeTablesNameOnlyDrawnPictures) {
     EXPECT_EQ(wm::testing::missingPictures(names), std::vector<std::string>{});
 }
 
-// The palette's table names a picture for every class it offers, built or not.
-TEST(CodeNames, PaletteTableNamesOnlyDrawnPictures) {
+// Every element row names a palette picture, built or not.
+TEST(CodeNames, ElementRowsNameOnlyDrawnPictures) {
     ui::testing::AppHarness harness;
     std::vector<std::string> names;
-    for (const auto& entry : wm::paletteEntries()) names.push_back(entry.picture);
-    EXPECT_EQ(names.size(), 50u);
+    for (const auto& row : wm::elementRows()) names.push_back(row.picture);
+    EXPECT_EQ(names.size(), 51u);
     EXPECT_EQ(wm::testing::missingPictures(names), std::vector<std::string>{});
 }
