@@ -7,7 +7,7 @@ WERROR ?= OFF
 JOBS ?= $(shell nproc)
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: deps configure build run test test-fast test-asan format clean
+.PHONY: deps configure build run test test-fast test-asan format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -39,12 +39,17 @@ test-asan: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest $(CTEST_FLAGS)
 
-test: test-fast test-asan
+test: format-check test-fast test-asan
 
 SOURCE_DIRS = $(wildcard platform model app canvas elements panels export resources tests bench)
 
 format:
-	@find $(SOURCE_DIRS) \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -r clang-format -i
+	@git ls-files -z -- $(addsuffix /*.h,$(SOURCE_DIRS)) $(addsuffix /*.cpp,$(SOURCE_DIRS)) | xargs -0 -r clang-format -i
+
+# Fails on any tracked source that differs from .clang-format.
+format-check: deps
+	@git ls-files -z -- $(addsuffix /*.h,$(SOURCE_DIRS)) $(addsuffix /*.cpp,$(SOURCE_DIRS)) | \
+	  xargs -0 -r clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -12,6 +12,8 @@ std::shared_ptr<ui::Button> panelButton(float y, const std::string& title) {
 }  // namespace
 
 EditOptionsViewController::EditOptionsViewController()
-    : cutButton(panelButton(0, "Cut")), copyButton(panelButton(44, "Copy")), pasteButton(panelButton(88, "Paste")) {}
+    : cutButton(panelButton(0, "Cut")),
+      copyButton(panelButton(44, "Copy")),
+      pasteButton(panelButton(88, "Paste")) {}
 
 }  // namespace wm

@@ -1,10 +1,10 @@
 #include "panels/ElementPaletteCategoryView.h"
 
+#include "model/ElementHost.h"
+#include "model/StateManager.h"
 #include "panels/ElementPalette.h"
 #include "panels/ElementPaletteButton.h"
 #include "panels/PaletteTable.h"
-#include "model/ElementHost.h"
-#include "model/StateManager.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/ScrollView.h"

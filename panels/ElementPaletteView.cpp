@@ -1,7 +1,7 @@
 #include "panels/ElementPaletteView.h"
 
-#include "panels/ElementPalette.h"
 #include "model/ElementHost.h"
+#include "panels/ElementPalette.h"
 
 namespace wm {
 
