@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/AppVersion.h"
-#include "panels/EditOptionsViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
@@ -15,6 +14,7 @@
 #include "elements/basic/ContainerElem.h"
 #include "model/HistoryManager.h"
 #include "model/PlainElement.h"
+#include "panels/EditOptionsViewController.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/Image.h"
@@ -237,7 +237,7 @@ TEST_F(ElementPropertiesTest, LayerCommandsKeepThePageViewInTheElementsOrder) {
     }
 }
 
-TEST_F(ElementPropertiesTest, SwatchesSetColoursInTheChosenAreaAndUndoInTwoSteps) {
+TEST_F(ElementPropertiesTest, SwatchesSetColoursInTheChosenAreaAndEachUndoesInOnePress) {
     auto b = button();
     selectOnly({b});
     vc().showPropertiesPopover();
@@ -251,11 +251,9 @@ TEST_F(ElementPropertiesTest, SwatchesSetColoursInTheChosenAreaAndUndoInTwoSteps
     pop().changeAreaColor(2);
     pop().changeColor(0);
     EXPECT_EQ(b->borderColor, 1);
-    undo();
-    EXPECT_EQ(b->borderColor, 1);  // the first undo re-applies the committed colour
-    undo();
+    undo();  // one press, one swatch
     EXPECT_EQ(b->borderColor, 0);
-    undo();
+    EXPECT_EQ(b->bgColor, 50);
     undo();
     EXPECT_EQ(b->bgColor, 7);
 }
@@ -346,8 +344,10 @@ TEST_F(ElementPropertiesTest, NudgesMoveTheSelectionOnePointAndUndoAsOneMove) {
         ui::Point to;
         const char* label;
     };
-    const Case cases[] = {{20, {300, 299}, "X: 300, Y: 299"}, {21, {300, 300}, "X: 300, Y: 300"},
-                          {22, {299, 300}, "X: 299, Y: 300"}, {23, {300, 300}, "X: 300, Y: 300"}};
+    const Case cases[] = {{20, {300, 299}, "X: 300, Y: 299"},
+                          {21, {300, 300}, "X: 300, Y: 300"},
+                          {22, {299, 300}, "X: 299, Y: 300"},
+                          {23, {300, 300}, "X: 300, Y: 300"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
         vc().historyMgr->clearHistory();

@@ -28,8 +28,8 @@
 #include "platform/views/Slider.h"
 #include "platform/views/TextField.h"
 #include "tests/app/AppFixture.h"
-#include "tests/elements/PopoverTestSupport.h"
 #include "tests/elements/ElementTestSupport.h"
+#include "tests/elements/PopoverTestSupport.h"
 
 namespace wm {
 namespace {
@@ -98,14 +98,32 @@ TEST(ItemBarsTest, TabPanelLayoutsWithTheRightLineRunningFromItsOwnTop) {
         int k;
         Rect activeTab, tabLine, rightLine, greyTab1, label1;
     } cases[] = {
-        {-1, {}, 0, {15, 12, kThird - 3, 29}, {12, 38, 200, 3}, {212, 12, 3, 200},
-         {12 + kThird, 12, kThird, 26}, {17 + kThird, 14, kThird, 22}},
-        {0, {4, 6}, 2, {16 + 2 * kThird + 3, 18, kThird - 7, 29}, {16, 44, 196, 3}, {212, 18, 3, 194},
-         {16 + kThird, 18, kThird - 4, 26}, {21 + kThird, 20, kThird, 22}},
+        {-1,
+         {},
+         0,
+         {15, 12, kThird - 3, 29},
+         {12, 38, 200, 3},
+         {212, 12, 3, 200},
+         {12 + kThird, 12, kThird, 26},
+         {17 + kThird, 14, kThird, 22}},
+        {0,
+         {4, 6},
+         2,
+         {16 + 2 * kThird + 3, 18, kThird - 7, 29},
+         {16, 44, 196, 3},
+         {212, 18, 3, 194},
+         {16 + kThird, 18, kThird - 4, 26},
+         {21 + kThird, 20, kThird, 22}},
         // The right marker moves the top-right corner too: the right line keeps to the content's
         // bottom edge, 4 points longer than a box's right line would be.
-        {3, {5, -4}, 0, {15, 12, kThird + 2, 29}, {12, 38, 205, 3}, {217, 8, 3, 200},
-         {12 + kThird, 12, kThird + 5, 26}, {17 + kThird, 14, kThird, 22}},
+        {3,
+         {5, -4},
+         0,
+         {15, 12, kThird + 2, 29},
+         {12, 38, 205, 3},
+         {217, 8, 3, 200},
+         {12 + kThird, 12, kThird + 5, 26},
+         {17 + kThird, 14, kThird, 22}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.marker);
@@ -146,26 +164,39 @@ TEST(ItemBarsTest, ItemsAreCutAtEveryCommaWithEmptyItemsKept) {
             EXPECT_EQ(panel->tabPanelLabels[i]->text(), c.labels[i]);
         }
         expectNear(bar->navBarSelectedArea->frame(), {12, 12, a, 26}, "cell 0");
-        expectNear(panel->tabPanelTabs.back()->frame(), {12 + a * (c.labels.size() - 1), 12, a, 26}, "last tab");
+        expectNear(panel->tabPanelTabs.back()->frame(), {12 + a * (c.labels.size() - 1), 12, a, 26},
+                   "last tab");
     }
 }
 
 TEST(ItemBarsTest, PiecesBackToFrontAndRebuildsKeepTheOrder) {
     auto bar = built<NavBarElem>({200, 26}, "A,B", 0);
-    std::vector<std::shared_ptr<ui::View>> wantBar = {bar->box.area,       bar->navBarSelectedArea,
-                                                      bar->box.topLine,    bar->box.rightLine,
-                                                      bar->box.bottomLine, bar->navBarLabels[0],
-                                                      bar->navBarDividerLines[0], bar->navBarLabels[1],
+    std::vector<std::shared_ptr<ui::View>> wantBar = {bar->box.area,
+                                                      bar->navBarSelectedArea,
+                                                      bar->box.topLine,
+                                                      bar->box.rightLine,
+                                                      bar->box.bottomLine,
+                                                      bar->navBarLabels[0],
+                                                      bar->navBarDividerLines[0],
+                                                      bar->navBarLabels[1],
                                                       bar->navBarDividerLines[1]};
     EXPECT_EQ(bar->elementView->subviews(), wantBar);
 
     auto panel = built<TabPanelElem>({200, 200}, "A,B", 0);
     auto wantPanel = [](const TabPanelElem& p) {
-        return std::vector<std::shared_ptr<ui::View>>{
-            p.box.area,           p.tabPanelTabLine,         p.box.rightLine,     p.box.bottomLine,
-            p.box.leftLine,       p.tabPanelTabs[0],         p.tabPanelTabs[1],   p.tabPanelActiveTab,
-            p.tabPanelDividerLines[0], p.tabPanelLabels[0], p.tabPanelDividerLines[1], p.tabPanelLabels[1],
-            p.box.topLine};
+        return std::vector<std::shared_ptr<ui::View>>{p.box.area,
+                                                      p.tabPanelTabLine,
+                                                      p.box.rightLine,
+                                                      p.box.bottomLine,
+                                                      p.box.leftLine,
+                                                      p.tabPanelTabs[0],
+                                                      p.tabPanelTabs[1],
+                                                      p.tabPanelActiveTab,
+                                                      p.tabPanelDividerLines[0],
+                                                      p.tabPanelLabels[0],
+                                                      p.tabPanelDividerLines[1],
+                                                      p.tabPanelLabels[1],
+                                                      p.box.topLine};
     };
     EXPECT_EQ(panel->elementView->subviews(), wantPanel(*panel));
 
@@ -222,11 +253,14 @@ TEST(ItemBarsTest, LiveResizeTakesOverlaysOffAndPutsBackOnlyTheSetColours) {
             bar->box.topLine, bar->box.rightLine, bar->box.bottomLine, bar->navBarDividerLines[0],
             bar->navBarDividerLines[1]};
         const std::vector<std::shared_ptr<TintedUIImageView>> panelBg = {panel->box.area,
-                                                                        panel->tabPanelActiveTab};
-        const std::vector<std::shared_ptr<TintedUIImageView>> panelLines = {
-            panel->box.topLine,      panel->box.rightLine,     panel->box.bottomLine,
-            panel->box.leftLine,     panel->tabPanelTabLine,   panel->tabPanelDividerLines[0],
-            panel->tabPanelDividerLines[1]};
+                                                                         panel->tabPanelActiveTab};
+        const std::vector<std::shared_ptr<TintedUIImageView>> panelLines = {panel->box.topLine,
+                                                                            panel->box.rightLine,
+                                                                            panel->box.bottomLine,
+                                                                            panel->box.leftLine,
+                                                                            panel->tabPanelTabLine,
+                                                                            panel->tabPanelDividerLines[0],
+                                                                            panel->tabPanelDividerLines[1]};
         for (auto* e : std::initializer_list<Element*>{bar.get(), panel.get()}) {
             e->bgColor = c.bg, e->borderColor = c.border;
             e->resize();
@@ -254,9 +288,17 @@ struct ClassCase {
 };
 
 const ClassCase kClasses[] = {
-    {"NavBarElem", [] { return std::make_shared<NavBarElem>(); }, "Navigation Bar", {200, 26}, {80, 30},
+    {"NavBarElem",
+     [] { return std::make_shared<NavBarElem>(); },
+     "Navigation Bar",
+     {200, 26},
+     {80, 30},
      [](const Element& e) { return static_cast<const NavBarElem&>(e).navBarLabels.size(); }},
-    {"TabPanelElem", [] { return std::make_shared<TabPanelElem>(); }, "Tab Panel", {200, 200}, {80, 50},
+    {"TabPanelElem",
+     [] { return std::make_shared<TabPanelElem>(); },
+     "Tab Panel",
+     {200, 200},
+     {80, 50},
      [](const Element& e) { return static_cast<const TabPanelElem&>(e).tabPanelLabels.size(); }},
 };
 
@@ -364,9 +406,8 @@ TEST(ItemBarsTest, IndexSliderCutsItsRangeIntoOneBandPerItem) {
         float value;
         int index;
     } cases[] = {
-        {3, 0, 0},      {3, 33.3f, 0}, {3, 100.0f / 3, 1}, {3, 66.6f, 1},
-        {3, 200.0f / 3, 2}, {3, 99, 2},   {1, 0, 0},          {1, 99, 0},
-        {2, 50, 1},     {3, NAN, 0},   {3, -1, 0},
+        {3, 0, 0}, {3, 33.3f, 0}, {3, 100.0f / 3, 1}, {3, 66.6f, 1}, {3, 200.0f / 3, 2}, {3, 99, 2},
+        {1, 0, 0}, {1, 99, 0},    {2, 50, 1},         {3, NAN, 0},   {3, -1, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ElementRows::indexForSliderValue(c.value, c.n), c.index) << c.n << " items at " << c.value;
@@ -499,16 +540,13 @@ TEST_F(ItemBarRowsTest, TextCommitsRebuildTheCellsAndUndoBringsBackEachList) {
         commitText(*t.e, "Solo");
         EXPECT_EQ(t.cells(), 1u);
 
-        history().undoLastAction();
-        history().undoLastAction();
+        history().undoLastAction();  // one press per commit
         EXPECT_EQ(t.e->text, "A,B,C,D,E") << "the items the second commit removed come back";
         EXPECT_EQ(t.cells(), 5u);
-        history().undoLastAction();
         history().undoLastAction();
         EXPECT_EQ(t.e->text, "Home,Blog,About");
         EXPECT_EQ(t.cells(), 3u);
         EXPECT_NEAR(t.lastCellX(), 12 + 2 * kThird, 0.01f);
-        history().redoNextAction();
         history().redoNextAction();
         EXPECT_EQ(t.cells(), 5u);
     }

@@ -270,7 +270,8 @@ TEST(PictureElemsTest, StoredPicturesThatCannotBeShownGiveThePlaceholder) {
     const auto wide = ui::Image::filled({9000, 1}, ui::Color::red())->pngData();
     auto huge = ui::Image::filled({4, 4}, ui::Color::red())->pngData();
     // A header of 6000 x 6000: within the side limit, past the pixel limit.
-    for (std::size_t at : {16u, 20u}) huge[at] = 0, huge[at + 1] = 0, huge[at + 2] = 0x17, huge[at + 3] = 0x70;
+    for (std::size_t at : {16u, 20u})
+        huge[at] = 0, huge[at + 1] = 0, huge[at + 2] = 0x17, huge[at + 3] = 0x70;
     struct Case {
         const char* name;
         std::optional<ui::ArchiveValue> imageArea;
@@ -433,14 +434,12 @@ TEST_F(PictureRowsTest, IconChooserAndSizeRowsWithTheirUndoEntriesAndMarkers) {
     EXPECT_EQ(buttons[119]->frame(), (Rect{176, 925, 35, 35}));
     EXPECT_EQ(buttons[54]->currentBackgroundImage(), ui::Image::named("icon_mobile_3G_flat.png"));
 
-    // An icon choice: shown at once, undone in two steps.
+    // An icon choice: shown at once, undone in one press.
     buttons[54]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     EXPECT_EQ(e->activeTabIndex, 54);
     EXPECT_EQ(e->iconArea->image(), ui::Image::named("icon_mobile_3G_flat.png"));
     EXPECT_EQ(entries(), 2u);
     EXPECT_TRUE(vc().genericPopover->isPopoverVisible());
-    undo();
-    EXPECT_EQ(e->activeTabIndex, 54);
     undo();
     EXPECT_EQ(e->activeTabIndex, 0);
     EXPECT_EQ(e->iconArea->image(), ui::Image::named("obj_icon.png"));
@@ -481,13 +480,13 @@ TEST_F(PictureRowsTest, IconChooserAndSizeRowsWithTheirUndoEntriesAndMarkers) {
     e->resize();
 
     // Undo of the size choices: the former code and, for a fixed one, its square.
-    undo(), undo();
+    undo();
     EXPECT_EQ(e->sizeCode(), 3);
     EXPECT_EQ(e->size, (ui::Size{25, 25}));
-    undo(), undo();
+    undo();
     EXPECT_EQ(e->sizeCode(), 1);
     EXPECT_EQ(e->size, (ui::Size{75, 75}));
-    undo(), undo();
+    undo();
     EXPECT_EQ(e->sizeCode(), 2);
     EXPECT_EQ(e->size, (ui::Size{50, 50}));
 }

@@ -36,7 +36,13 @@ TEST(ToolBarTest, HalvesAndTitleForSizesAndSnaps) {
     const Case cases[] = {
         {"new", {320, 44}, -1, {}, {12, 12, 323, 22}, {12, 34, 323, 22}, {12, 12, 310, 44}},
         {"80 high", {320, 80}, -1, {}, {12, 12, 323, 40}, {12, 52, 323, 40}, {12, 12, 310, 80}},
-        {"bottom-right snapped", {320, 44}, 4, {6, 4}, {12, 12, 329, 24}, {12, 34, 329, 24}, {12, 12, 316, 48}},
+        {"bottom-right snapped",
+         {320, 44},
+         4,
+         {6, 4},
+         {12, 12, 329, 24},
+         {12, 34, 329, 24},
+         {12, 12, 316, 48}},
         {"top-left snapped", {320, 44}, 0, {2, 4}, {14, 16, 321, 20}, {14, 38, 321, 20}, {14, 16, 308, 40}},
     };
     for (const auto& c : cases) {
@@ -122,9 +128,7 @@ TEST_F(ToolBarRowsTest, TitleAndSizeEditsUndoAndTheSliderLogsNothing) {
     text->setText("Inbox");
     ElementRows::textFieldDidEndEditing(*e, *text);
     EXPECT_EQ(e->toolBarElemLabel->text(), "Inbox");
-    vc().historyMgr->undoLastAction();
-    EXPECT_EQ(e->text, "Inbox");
-    vc().historyMgr->undoLastAction();
+    vc().historyMgr->undoLastAction();  // one press undoes the commit
     EXPECT_EQ(e->toolBarElemLabel->text(), "Title");
 }
 
