@@ -1,7 +1,6 @@
 #include "app/WiremarkViewController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/AppVersion.h"
 #include "app/CanvasGestures.h"
@@ -129,7 +128,8 @@ void WiremarkViewController::buildToolbar() {
     redoButton->setEnabled(false);
     flexibleSpace1 = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::FlexibleSpace);
     infoButton = std::make_shared<ui::BarButtonItem>("Info", ui::BarButtonItemStyle::Bordered);
-    editButton = std::make_shared<ui::BarButtonItem>("Edit", ui::BarButtonItemStyle::Bordered);
+    editButton = std::make_shared<ui::BarButtonItem>(
+        "Edit", ui::BarButtonItemStyle::Bordered, [this](ui::BarButtonItem&) { editOptionsButtonClicked(); });
     toolsButton = std::make_shared<ui::BarButtonItem>("Tools", ui::BarButtonItemStyle::Bordered);
     presentationModeButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Play);
     root->addSubview(topPageToolbar);
@@ -457,12 +457,7 @@ void WiremarkViewController::placeStartArtwork() {
 
 // ---- Placement and toolbars ----
 
-void WiremarkViewController::resetPageCanvasZoom() {
-    PagePtr page = currentPage();
-    if (!page || !page->pageView) return;
-    if (std::isnan(page->pageScale)) page->pageScale = 0.75f;
-    page->pageView->setTransform(ui::AffineTransform::scale(page->pageScale, page->pageScale));
-}
+void WiremarkViewController::resetPageCanvasZoom() { canvas->resetPageCanvasZoom(); }
 
 void WiremarkViewController::adjustCanvasPosition() {
     PagePtr page = currentPage();
@@ -584,9 +579,15 @@ void WiremarkViewController::handlePinchGesture(ui::GestureRecognizer* recognize
     canvas->handlePinchGesture(recognizer);
 }
 
-bool WiremarkViewController::gestureRecognizerShouldBegin(ui::GestureRecognizer*) {
+bool WiremarkViewController::gestureRecognizerShouldBegin(ui::GestureRecognizer* recognizer) {
     // A pan or pinch on top of a mode change would move a page view that is being replaced.
-    return canStartTransition();
+    if (!canStartTransition()) return false;
+    return canvas->gestureRecognizerShouldBegin(recognizer);
+}
+
+bool WiremarkViewController::gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(
+    ui::GestureRecognizer* recognizer, ui::GestureRecognizer* otherGestureRecognizer) {
+    return canvas->shouldRecognizeSimultaneously(recognizer, otherGestureRecognizer);
 }
 
 // Switching projects and presentation pages is not built yet.

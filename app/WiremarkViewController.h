@@ -155,6 +155,8 @@ class WiremarkViewController : public ui::ViewController,
     DataManager* data() const override { return dataMgr.get(); }
     AlignmentGuideManager* guides() const override { return alignGuideMgr.get(); }
     PositionReadout* readout() const override { return positionReadout.get(); }
+    GroupingManager* grouping() const override { return groupingMgr.get(); }
+    ElementPropertiesViewController* properties() const override { return elementPropVC.get(); }
     ui::View* rootView() const override;
     bool isLandscape() const override { return interfaceOrientation == 3 || interfaceOrientation == 4; }
     void elementDidEnterSelectedMode(const ElementPtr& element) override;
@@ -165,7 +167,7 @@ class WiremarkViewController : public ui::ViewController,
     void presentInSharedPopover(const std::shared_ptr<ui::ViewController>& content, ui::Size size) override;
 
     // Placement and toolbars.
-    void adjustCanvasPosition();
+    void adjustCanvasPosition() override;
     void setProjectPreviewImagePosition();
     void resetPageCanvasZoom();
     void setTopToolbarForPageView(bool animated);
@@ -193,7 +195,14 @@ class WiremarkViewController : public ui::ViewController,
     // saved.
     void runChangePipeline(const PagePtr& page) override;
 
+    // The clipboard (the edit panel, the element's menu, the canvas quick menu).
+    void cutButtonClicked() override;
+    void copyButtonClicked() override;
+    void pasteButtonClicked() override;
+
     // Toolbar commands.
+    // Shows the edit panel in the shared popover, or closes it when it shows.
+    void editOptionsButtonClicked();
     void undoButtonClicked();
     void redoButtonClicked();
     void showPropertiesPopover() override;
@@ -214,6 +223,8 @@ class WiremarkViewController : public ui::ViewController,
     void handleMultiSelectLongPressGesture(ui::GestureRecognizer* recognizer);
     void handlePinchGesture(ui::GestureRecognizer* recognizer);
     bool gestureRecognizerShouldBegin(ui::GestureRecognizer* recognizer) override;
+    bool gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(
+        ui::GestureRecognizer* recognizer, ui::GestureRecognizer* otherGestureRecognizer) override;
 
     void switchToNextProjectStart();
     void switchToPrevProjectStart();

@@ -39,10 +39,19 @@ void WiremarkViewController::touchesCancelled(const ui::TouchSet& touches, const
 void WiremarkViewController::elementDidEnterSelectedMode(const ElementPtr& element) {
     if (pageViewer && pageViewer->isShowing) pageViewer->slideOutViewer();
     selectedElements.push_back(element);
+    if (editOptionsVC) {
+        editOptionsVC->cutButton->setEnabled(true);
+        editOptionsVC->copyButton->setEnabled(true);
+    }
     if (infoButton) infoButton->setEnabled(true);
 }
 
+// Every caller clears the whole selection, so the commands on a selection go off.
 void WiremarkViewController::elementDidExitSelectedMode(Element&) {
+    if (editOptionsVC) {
+        editOptionsVC->cutButton->setEnabled(false);
+        editOptionsVC->copyButton->setEnabled(false);
+    }
     if (infoButton) infoButton->setEnabled(false);
     shouldKeepPageLocked = false;
 }
@@ -78,6 +87,28 @@ void WiremarkViewController::runChangePipeline(const PagePtr& page) {
 }
 
 void WiremarkViewController::doMultiSelectControls() { canvas->doMultiSelectControls(); }
+
+void WiremarkViewController::cutButtonClicked() { canvas->cutButtonClicked(); }
+void WiremarkViewController::copyButtonClicked() { canvas->copyButtonClicked(); }
+void WiremarkViewController::pasteButtonClicked() { canvas->pasteButtonClicked(); }
+
+void WiremarkViewController::editOptionsButtonClicked() {
+    if (projectListPopover) projectListPopover->dismissPopoverAnimated(true);
+    if (!genericPopover || !editOptionsVC || !editButton) return;
+    if (genericPopover->isPopoverVisible() && genericPopover->contentViewController() == editOptionsVC) {
+        genericPopover->dismissPopoverAnimated(true);
+        return;
+    }
+    // Only enabled here; the selection and the clipboard commands disable them.
+    if (!selectedElements.empty()) {
+        editOptionsVC->cutButton->setEnabled(true);
+        editOptionsVC->copyButton->setEnabled(true);
+    }
+    if (!canvas->clipboardElements.empty()) editOptionsVC->pasteButton->setEnabled(true);
+    genericPopover->setContentViewController(editOptionsVC, true);
+    editOptionsVC->setPopoverSize(*genericPopover);
+    genericPopover->presentPopoverFromBarButtonItem(*editButton, ui::PopoverArrowDirectionUp, false);
+}
 
 void WiremarkViewController::undoButtonClicked() {
     if (genericPopover) genericPopover->dismissPopoverAnimated(true);

@@ -5,19 +5,21 @@
 #include <cmath>
 
 #include "canvas/AlignmentGuideManager.h"
+#include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PageView.h"
 #include "canvas/PositionReadout.h"
 #include "model/Element.h"
 #include "model/ElementHost.h"
 #include "model/GroupedElement.h"
+#include "model/GroupingManager.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
 #include "platform/base/Format.h"
-#include "platform/base/Log.h"
 #include "platform/views/Event.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/MenuController.h"
+#include "platform/views/PopoverController.h"
 
 namespace wm {
 
@@ -90,7 +92,12 @@ bool ElementView::canPerformAction(const std::string& action, const void*) const
 bool ElementView::performAction(const std::string& action, const void* withSender) {
     if (!canPerformAction(action, withSender)) return false;
     if (!parentElement || !parentElement->mainViewController) return true;
+    // The command may take this element off the page; it stays alive until the command is done.
+    auto keepElement = parentElement->shared_from_this();
     ElementHost& vc = *parentElement->mainViewController;
+    const auto dismissPopover = [&vc] {
+        if (ui::PopoverController* popover = vc.sharedPopover()) popover->dismissPopoverAnimated(true);
+    };
     if (action == "infoElementMenuClick:") {
         vc.showPropertiesPopover();
     } else if (action == "lockElementMenuClick:") {
@@ -103,8 +110,25 @@ bool ElementView::performAction(const std::string& action, const void* withSende
             e->setResizeFrameDisplay();
             if (HistoryManager* history = vc.history()) history->logLockAction(e, before);
         }
-    } else {
-        ui::log("ElementView: " + action + " is not available yet");
+    } else if (action == "copyElementMenuClick:") {
+        vc.copyButtonClicked();
+        dismissPopover();
+    } else if (action == "cloneElementMenuClick:") {
+        vc.copyButtonClicked();
+        dismissPopover();
+        vc.pasteButtonClicked();
+    } else if (action == "deleteElementMenuClick:") {
+        if (ElementPropertiesViewController* properties = vc.properties()) properties->deleteElement();
+    } else if (action == "groupElementMenuClick:") {
+        GroupingManager* grouping = vc.grouping();
+        auto group = grouping ? grouping->groupSelectedElements() : nullptr;
+        if (group && vc.history()) vc.history()->logGroupAction(group);
+    } else if (action == "ungroupElementMenuClick:") {
+        auto group = std::dynamic_pointer_cast<GroupedElement>(keepElement);
+        GroupingManager* grouping = vc.grouping();
+        if (!group || !grouping) return true;
+        if (HistoryManager* history = vc.history()) history->logUngroupAction(group);
+        grouping->ungroupElement(group);
     }
     return true;
 }
@@ -295,7 +319,8 @@ void ElementView::endInPageView(const ui::TouchSet& touches, const ui::Event& ev
         if (touch.tapCount == 2) {
             element.hideQuickMenu();
             vc.showPropertiesPopover();
-        } else if (ui::MenuController::shared().isMenuVisible()) {
+        } else if (const ui::MenuController& menu = ui::MenuController::shared();
+                   menu.isMenuVisible() || menu.wasHiddenByTouch(touch)) {
             element.hideQuickMenu();
         } else {
             element.showQuickMenu();

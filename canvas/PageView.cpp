@@ -19,6 +19,27 @@ ElementHost* PageView::host() const {
     return page ? page->host : nullptr;
 }
 
+bool PageView::canPerformAction(const std::string& action, const void*) const {
+    return action == "selectAllQuickMenuClick:" || action == "pasteQuickMenuClick:";
+}
+
+bool PageView::performAction(const std::string& action, const void* withSender) {
+    if (!canPerformAction(action, withSender)) return false;
+    auto keep = shared_from_this();
+    ElementHost* vc = host();
+    if (action == "pasteQuickMenuClick:") {
+        if (vc) vc->pasteButtonClicked();
+        return true;
+    }
+    auto page = parentPage.lock();
+    if (!page) return true;
+    const auto elements = page->elements;
+    for (const auto& element : elements) {
+        if (!element->isSelected) element->enterSelectedMode();
+    }
+    return true;
+}
+
 void PageView::touchesBegan(const ui::TouchSet& touches, const ui::Event& event) {
     auto keep = shared_from_this();
     ElementHost* vc = host();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "model/ResizeMarker.h"
 #include "platform/base/Geometry.h"
@@ -35,6 +36,11 @@ class PageView : public ui::View {
     void touchesMoved(const ui::TouchSet& touches, const ui::Event& event) override;
     void touchesEnded(const ui::TouchSet& touches, const ui::Event& event) override;
     void touchesCancelled(const ui::TouchSet& touches, const ui::Event& event) override;
+
+    // The canvas quick menu is shown for this view and offers "Select All" and "Paste".
+    bool canBecomeFirstResponder() const override { return true; }
+    bool canPerformAction(const std::string& action, const void* withSender) const override;
+    bool performAction(const std::string& action, const void* withSender) override;
 
     // Which of the selected element's markers a touch at point (page points) takes: within
     // hitSize / 2 of a marker's point that the element lets be used, the nearest and the lower

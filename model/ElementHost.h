@@ -25,6 +25,8 @@ namespace wm {
 class AlignmentGuideManager;
 class DataManager;
 class Element;
+class ElementPropertiesViewController;
+class GroupingManager;
 class HistoryManager;
 class Page;
 class PageView;
@@ -51,6 +53,9 @@ class ElementHost {
     virtual DataManager* data() const = 0;
     virtual AlignmentGuideManager* guides() const = 0;
     virtual PositionReadout* readout() const = 0;
+    virtual GroupingManager* grouping() const = 0;
+    // The properties popover's controller, which also deletes the selection.
+    virtual ElementPropertiesViewController* properties() const = 0;
     // The editor's root view while it is loaded: the space of touches, guides and the read-out.
     virtual ui::View* rootView() const = 0;
     virtual bool isLandscape() const = 0;
@@ -72,6 +77,13 @@ class ElementHost {
     virtual void doMultiSelectControls() = 0;
     virtual void showPropertiesPopover() = 0;
     virtual void switchToPageStart(int pageIndex) = 0;
+    // The clipboard: the selection's elements themselves go to it; a paste puts copies of them
+    // on the current page, selected.
+    virtual void cutButtonClicked() = 0;
+    virtual void copyButtonClicked() = 0;
+    virtual void pasteButtonClicked() = 0;
+    // Lays the current page's view out at its stored position and zoom.
+    virtual void adjustCanvasPosition() = 0;
     // What follows a creation on the current page (a palette drop, a paste).
     virtual void runChangePipeline(const std::shared_ptr<Page>& page) = 0;
 

@@ -67,6 +67,7 @@ std::shared_ptr<Element> GroupedElement::copyWithZone() const {
 void GroupedElement::setSubElementsPage(const std::shared_ptr<Page>& newPage) {
     for (const auto& member : elementsInGroup) {
         member->page = newPage;
+        member->mainViewController = mainViewController;
         elementView->addSubview(member->elementView);
         if (auto inner = std::dynamic_pointer_cast<GroupedElement>(member))
             inner->setSubElementsPage(newPage);

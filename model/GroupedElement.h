@@ -22,8 +22,8 @@ class GroupedElement : public Element {
     std::shared_ptr<Element> copyWithZone() const override;
     ui::Size getButtonSize() const override { return {80, 40}; }
 
-    // Every member, down through nested groups, lies on the page; its view goes into its
-    // group's view, in front.
+    // Every member, down through nested groups, lies on the page and has the group's editor; its
+    // view goes into its group's view, in front.
     void setSubElementsPage(const std::shared_ptr<Page>& page);
 
     // "elementsInGroup" first, then the base keys.

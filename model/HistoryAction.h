@@ -34,6 +34,8 @@ class HistoryAction {
     std::int32_t thickness = 0;
     std::int32_t color = 0;
     std::int32_t section = 0;  // Color: 0 text, 1 background, 2 border
+    // The "after" of a value edit whose "before" is the next older entry: both are one step.
+    bool closesEdit = false;
 };
 
 }  // namespace wm

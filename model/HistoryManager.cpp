@@ -9,6 +9,7 @@
 #include "model/Element.h"
 #include "model/ElementHost.h"
 #include "model/GroupedElement.h"
+#include "model/GroupingManager.h"
 #include "model/Page.h"
 #include "platform/views/ImageView.h"
 
@@ -39,20 +40,6 @@ void deselect(ElementHost* vc, const ElementPtr& element) {
     if (!vc) return;
     auto& s = vc->selectedElements;
     s.erase(std::remove(s.begin(), s.end(), element), s.end());
-}
-
-void select(ElementHost* vc, const ElementPtr& element) {
-    element->isSelected = true;
-    element->setResizeFrameDisplay();
-    if (!vc) return;
-    auto& s = vc->selectedElements;
-    if (std::find(s.begin(), s.end(), element) == s.end()) s.push_back(element);
-}
-
-void unselectAll(ElementHost* vc) {
-    if (!vc) return;
-    const auto selected = vc->selectedElements;
-    for (const auto& e : selected) deselect(vc, e);
 }
 
 // The page view's children are the canvas, then the element views in list order.
@@ -117,62 +104,46 @@ void putBack(ElementHost* vc, Page& page, const HistoryAction& action) {
     restack(page);
 }
 
-ui::Rect groupBounds(const ElementList& list) {
-    if (list.empty()) return {};
-    const ui::Rect first = list.front()->viewFrame();
-    float x0 = first.origin.x, y0 = first.origin.y;
-    float x1 = x0 + first.size.width, y1 = y0 + first.size.height;
-    for (size_t i = 1; i < list.size(); ++i) {
-        if (list[i]->isLocked) continue;
-        const ui::Rect f = list[i]->viewFrame();
-        x0 = std::min(x0, f.origin.x), y0 = std::min(y0, f.origin.y);
-        x1 = std::max(x1, f.origin.x + f.size.width), y1 = std::max(y1, f.origin.y + f.size.height);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// The loose members come back selected, in front, at their page positions; the group leaves.
-void ungroup(ElementHost* vc, Page& page, const std::shared_ptr<GroupedElement>& group) {
-    unselectAll(vc);
-    if (std::find(page.elements.begin(), page.elements.end(), group) == page.elements.end()) return;
-    const auto members = group->elementsInGroup;
-    for (const auto& m : members) {
-        page.addElementToPage(m, true);
-        m->group.reset();
-        m->mainViewController = vc;
-        m->page = page.weak_from_this();
-        m->position.x += group->position.x - 12;
-        m->position.y += group->position.y - 12;
-        m->resize();
-        select(vc, m);
-    }
-    group->elementsInGroup.clear();
-    page.removeElementFromPage(group);
-}
-
-// The same group object takes the members again and comes back in front, selected.
+// The same group object takes its members again and comes back in front, alone selected.
 void regroup(ElementHost* vc, Page& page, const std::shared_ptr<GroupedElement>& group,
              const ElementList& members) {
+    GroupingManager* grouping = vc ? vc->grouping() : nullptr;
+    if (!grouping) return;
     if (std::find(page.elements.begin(), page.elements.end(), group) != page.elements.end()) return;
-    unselectAll(vc);
-    const ui::Rect r = groupBounds(members);
-    group->position = r.origin;
-    group->size = r.size;
-    group->elementsInGroup.clear();
-    for (const auto& e : members) {
-        group->elementsInGroup.push_back(e);
-        auto it = std::find(page.elements.begin(), page.elements.end(), e);
-        if (it != page.elements.end()) page.elements.erase(it);
-        e->position.x += 12 - group->position.x;
-        e->position.y += 12 - group->position.y;
-        e->group = group;
-        if (group->elementView && e->elementView) group->elementView->addSubview(e->elementView);
-    }
+    if (!grouping->createNewGroupedElement(members, group)) return;
     group->page = page.weak_from_this();
     group->mainViewController = vc;
     page.addElementToPage(group, false);
     group->resize();
-    select(vc, group);
+}
+
+void ungroup(ElementHost* vc, const std::shared_ptr<GroupedElement>& group) {
+    if (GroupingManager* grouping = vc ? vc->grouping() : nullptr) grouping->ungroupElement(group);
+}
+
+bool isSnapshotKind(HistoryActionType type) {
+    using T = HistoryActionType;
+    switch (type) {
+        case T::Move:
+        case T::FontSize:
+        case T::Text:
+        case T::Layer:
+        case T::ActiveIndex:
+        case T::Thickness:
+        case T::Color:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether an entry of this kind for these elements is the "after" of the edit whose "before" is
+// the newest entry.
+bool closesOpenEdit(const HistoryAction& newest, HistoryActionType type, const ElementList& elements,
+                    std::int32_t section) {
+    if (!isSnapshotKind(type) || newest.actionType != type || newest.closesEdit) return false;
+    if (newest.elements != elements) return false;
+    return type != HistoryActionType::Color || newest.section == section;
 }
 
 }  // namespace
@@ -181,13 +152,17 @@ void HistoryManager::setButtons(std::optional<bool> undoEnabled, std::optional<b
     if (onButtonsChange) onButtonsChange(undoEnabled, redoEnabled);
 }
 
-std::shared_ptr<HistoryAction> HistoryManager::record(HistoryActionType type, const ElementList& elements) {
+std::shared_ptr<HistoryAction> HistoryManager::record(HistoryActionType type, const ElementList& elements,
+                                                      std::int32_t section) {
     setButtons(true, false);
     actionHistory.erase(actionHistory.begin(), actionHistory.begin() + historyIndex);
     historyIndex = 0;
     auto action = std::make_shared<HistoryAction>();
     action->actionType = type;
     action->elements = elements;
+    action->section = section;
+    action->closesEdit =
+        !actionHistory.empty() && closesOpenEdit(*actionHistory.front(), type, elements, section);
     actionHistory.insert(actionHistory.begin(), action);
     if (actionHistory.size() > kMaxEntries) actionHistory.pop_back();
     return action;
@@ -259,8 +234,7 @@ void HistoryManager::logThicknessAction(ElementRef element, std::int32_t) {
 }
 
 void HistoryManager::logColorAction(ElementRef element, std::int32_t, std::int32_t ofSection) {
-    auto action = record(HistoryActionType::Color, {element});
-    action->section = ofSection;
+    auto action = record(HistoryActionType::Color, {element}, ofSection);
     if (ofSection == 0) action->color = element->textColor;
     if (ofSection == 1) action->color = element->bgColor;
     if (ofSection == 2) action->color = element->borderColor;
@@ -268,10 +242,17 @@ void HistoryManager::logColorAction(ElementRef element, std::int32_t, std::int32
 
 void HistoryManager::undoLastAction() {
     setButtons(std::nullopt, true);
-    if (historyIndex < static_cast<int>(actionHistory.size())) {
+    const int count = static_cast<int>(actionHistory.size());
+    if (historyIndex < count) {
         const auto action = actionHistory[static_cast<size_t>(historyIndex)];
-        apply(*action, true);
-        ++historyIndex;
+        if (action->closesEdit && historyIndex + 1 < count) {
+            // One press undoes the whole edit: the values from before it, past both entries.
+            apply(*actionHistory[static_cast<size_t>(historyIndex + 1)], true);
+            historyIndex += 2;
+        } else {
+            apply(*action, true);
+            ++historyIndex;
+        }
     }
     if (historyIndex == static_cast<int>(actionHistory.size())) setButtons(false, std::nullopt);
 }
@@ -280,8 +261,12 @@ void HistoryManager::redoNextAction() {
     setButtons(true, std::nullopt);
     if (historyIndex > 0) {
         --historyIndex;
-        const auto action = actionHistory[static_cast<size_t>(historyIndex)];
-        apply(*action, false);
+        // Onto an edit's "before": the press redoes the edit with the "after" in front of it.
+        const auto& landed = *actionHistory[static_cast<size_t>(historyIndex)];
+        if (historyIndex > 0 && !landed.closesEdit &&
+            actionHistory[static_cast<size_t>(historyIndex - 1)]->closesEdit)
+            --historyIndex;
+        apply(*actionHistory[static_cast<size_t>(historyIndex)], false);
     }
     if (historyIndex == 0) setButtons(std::nullopt, false);
 }
@@ -350,7 +335,7 @@ void HistoryManager::apply(const HistoryAction& a, bool undo) {
             auto group = std::dynamic_pointer_cast<GroupedElement>(e);
             if (!group || !page) break;
             if ((a.actionType == T::Group) == undo) {
-                ungroup(mainViewController, *page, group);
+                ungroup(mainViewController, group);
             } else {
                 regroup(mainViewController, *page, group,
                         ElementList(a.elements.begin() + 1, a.elements.end()));

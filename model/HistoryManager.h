@@ -2,7 +2,8 @@
 // Undo and redo of the edits on the page being edited: a list of entries, newest first, at most
 // 99, in memory only. A value edit is recorded before and after the change, a toggle once after
 // it, a creation once after, a deletion once before. Undo and redo re-apply snapshots, invert
-// toggles and reverse commands; they never save.
+// toggles and reverse commands; they never save. One press is one edit: the two entries of a
+// value edit are undone (with the values before it) and redone (with those after it) together.
 
 #include <cstdint>
 #include <functional>
@@ -57,7 +58,8 @@ class HistoryManager {
     void clearHistory();
 
   private:
-    std::shared_ptr<HistoryAction> record(HistoryActionType type, const ElementList& elements);
+    std::shared_ptr<HistoryAction> record(HistoryActionType type, const ElementList& elements,
+                                          std::int32_t section = 0);
     void recordIndexes(HistoryActionType type, const ElementList& elements);
     void apply(const HistoryAction& action, bool undo);
     void setButtons(std::optional<bool> undoEnabled, std::optional<bool> redoEnabled);

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
-#include "platform/base/RunLoop.h"
 #include "platform/views/Application.h"
 #include "platform/views/EditMenuView.h"
-#include "platform/views/GestureRecognizerBase.h"
 #include "platform/views/OverlayStack.h"
 #include "platform/views/Window.h"
 
@@ -20,49 +18,6 @@ std::unique_ptr<MenuController>& instance() {
     static std::unique_ptr<MenuController> menu;
     return menu;
 }
-
-// Sits on the window while the menu shows and notes touches that begin outside it. It never
-// recognizes anything, so it stands in no one's way.
-class OutsideTouchWatcher : public GestureRecognizerBase {
-  public:
-    OutsideTouchWatcher() { cancelsTouchesInView = false; }
-
-    std::function<Rect()> menuFrame;
-    std::function<void()> onOutsideTouchDone;
-
-    void touchesBegan(const TouchSet& touches, const Event& event) override {
-        (void)event;
-        Rect frame = menuFrame ? menuFrame() : Rect::null();
-        for (const auto& t : touches) {
-            if (!frame.contains(t->windowLocation)) outside_.push_back(t.get());
-        }
-    }
-    void touchesEnded(const TouchSet& touches, const Event& event) override {
-        (void)event;
-        finish(touches);
-    }
-    void touchesCancelled(const TouchSet& touches, const Event& event) override {
-        (void)event;
-        finish(touches);
-    }
-
-  protected:
-    void reset() override { outside_.clear(); }
-
-  private:
-    void finish(const TouchSet& touches) {
-        bool any = false;
-        for (const auto& t : touches) {
-            auto it = std::find(outside_.begin(), outside_.end(), t.get());
-            if (it == outside_.end()) continue;
-            outside_.erase(it);
-            any = true;
-        }
-        if (any && onOutsideTouchDone) onOutsideTouchDone();
-    }
-
-    std::vector<const Touch*> outside_;
-};
 
 EditMenuArrowSide sideFor(MenuArrowDirection d) {
     switch (d) {
@@ -130,30 +85,17 @@ void MenuController::show() {
     }
     hide();
     if (items.empty()) return;
+    hiddenBy_.clear();
     shown_ = items;
-    std::uint64_t showing = ++showings_;
-    // The views and the watcher may outlive this menu (a touch holds its view): they reach it
-    // through a link that dies with it.
+    ++showings_;
+    // The view may outlive this menu (a touch holds it): it reaches the menu through a link that
+    // dies with it.
     std::weak_ptr<MenuController*> self = self_;
     view_ = std::make_shared<EditMenuView>(shown_, [self](size_t i) {
         if (auto menu = self.lock()) (*menu)->itemTapped(i);
     });
     place(*window);
     OverlayStack::add(*window, view_, OverlayLevel::Menu);
-    auto watcher = std::make_shared<OutsideTouchWatcher>();
-    watcher->menuFrame = [self] {
-        auto menu = self.lock();
-        return menu ? (*menu)->menuFrame() : Rect::null();
-    };
-    watcher->onOutsideTouchDone = [self, showing] {
-        // After the views have had the touch: a tap that toggles the menu must still see it.
-        performAfterDelay(0, [self, showing] {
-            auto menu = self.lock();
-            if (menu && (*menu)->showings_ == showing) (*menu)->hide();
-        });
-    };
-    watcher_ = watcher;
-    window->addGestureRecognizer(watcher_);
     visible_ = true;
 }
 
@@ -196,14 +138,33 @@ void MenuController::place(Window& window) {
 void MenuController::hide() {
     visible_ = false;
     shown_.clear();
-    if (watcher_) {
-        if (View* v = watcher_->view()) v->removeGestureRecognizer(watcher_.get());
-        watcher_.reset();
-    }
     if (view_) {
         view_->removeFromSuperview();
         view_.reset();
     }
+}
+
+void MenuController::touchesWillBegin(const TouchSet& touches) {
+    auto& menu = instance();
+    if (menu && menu->visible_) menu->hideForTouches(touches);
+}
+
+void MenuController::hideForTouches(const TouchSet& touches) {
+    Window* window = view_ ? view_->window() : nullptr;
+    const Rect frame = menuFrame();
+    std::vector<std::weak_ptr<Touch>> outside;
+    for (const auto& touch : touches) {
+        if (touch->window.lock().get() != window || frame.contains(touch->windowLocation)) continue;
+        outside.push_back(touch);
+    }
+    if (outside.empty()) return;
+    hide();
+    hiddenBy_ = std::move(outside);
+}
+
+bool MenuController::wasHiddenByTouch(const Touch& touch) const {
+    return std::any_of(hiddenBy_.begin(), hiddenBy_.end(),
+                       [&](const std::weak_ptr<Touch>& t) { return t.lock().get() == &touch; });
 }
 
 void MenuController::itemTapped(size_t index) {

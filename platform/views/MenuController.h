@@ -10,7 +10,8 @@
 // It shows the items whose action the first responder can perform (canPerformAction) and sends a
 // tapped item's action to it (performAction); while the action runs the menu still reads as
 // visible with its items, and it hides afterwards (unless the action showed it again). A touch
-// that begins elsewhere while it is visible hides it once that touch has been handled.
+// that begins outside it while it is visible hides it before anyone sees that touch; the views
+// that get the touch can ask whether it did (a tap that toggles the menu, say).
 
 #include <cstdint>
 #include <memory>
@@ -19,11 +20,11 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/views/MenuItem.h"
+#include "platform/views/Touch.h"
 
 namespace ui {
 
 class EditMenuView;
-class GestureRecognizerBase;
 class Responder;
 class View;
 class Window;
@@ -57,18 +58,23 @@ class MenuController {
     Rect menuFrame() const;
     std::shared_ptr<EditMenuView> menuView() const { return view_; }
 
+    // Called by the window before touches that begin are delivered to recognizers or views.
+    static void touchesWillBegin(const TouchSet& touches);
+    // Whether this touch, on beginning, put the menu away (until the menu shows again).
+    bool wasHiddenByTouch(const Touch& touch) const;
+
   private:
     void show();
     void hide();
     void place(Window& window);
     void itemTapped(size_t index);
-    void touchBeganElsewhere();
+    void hideForTouches(const TouchSet& touches);
 
     std::weak_ptr<Responder> target_;
     Rect targetRect_;
     std::vector<MenuItem> shown_;
     std::shared_ptr<EditMenuView> view_;
-    std::shared_ptr<GestureRecognizerBase> watcher_;
+    std::vector<std::weak_ptr<Touch>> hiddenBy_;
     bool visible_ = false;
     std::uint64_t showings_ = 0;
     std::shared_ptr<MenuController*> self_ = std::make_shared<MenuController*>(this);

@@ -7,6 +7,7 @@
 #include "platform/views/AlertView.h"
 #include "platform/views/Application.h"
 #include "platform/views/GestureRecognizerBase.h"
+#include "platform/views/MenuController.h"
 #include "platform/views/Screen.h"
 #include "platform/views/ViewController.h"
 
@@ -202,7 +203,11 @@ void Window::sendTouches(const std::vector<TouchInput>& inputs, double timestamp
             t->phase = TouchPhase::Stationary;
         }
     }
-    if (!began.empty()) deliver(TouchPhase::Began, began);
+    if (!began.empty()) {
+        // The edit menu goes away when a finger lands elsewhere, before anything sees the touch.
+        MenuController::touchesWillBegin(began);
+        deliver(TouchPhase::Began, began);
+    }
     if (!moved.empty()) deliver(TouchPhase::Moved, moved);
     if (!ended.empty()) deliver(TouchPhase::Ended, ended);
     if (!cancelled.empty()) deliver(TouchPhase::Cancelled, cancelled);

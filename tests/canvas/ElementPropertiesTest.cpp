@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/AppVersion.h"
-#include "panels/EditOptionsViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
@@ -15,6 +14,7 @@
 #include "elements/basic/ContainerElem.h"
 #include "model/HistoryManager.h"
 #include "model/PlainElement.h"
+#include "panels/EditOptionsViewController.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/Image.h"
@@ -215,7 +215,7 @@ TEST_F(ElementPropertiesTest, LayerCommandsKeepThePageViewInTheElementsOrder) {
     }
 }
 
-TEST_F(ElementPropertiesTest, SwatchesSetColoursInTheChosenAreaAndUndoInTwoSteps) {
+TEST_F(ElementPropertiesTest, SwatchesSetColoursInTheChosenAreaAndEachUndoesInOnePress) {
     auto b = button();
     selectOnly({b});
     vc().showPropertiesPopover();
@@ -229,11 +229,9 @@ TEST_F(ElementPropertiesTest, SwatchesSetColoursInTheChosenAreaAndUndoInTwoSteps
     pop().changeAreaColor(2);
     pop().changeColor(0);
     EXPECT_EQ(b->borderColor, 1);
-    undo();
-    EXPECT_EQ(b->borderColor, 1);  // the first undo re-applies the committed colour
-    undo();
+    undo();  // one press, one swatch
     EXPECT_EQ(b->borderColor, 0);
-    undo();
+    EXPECT_EQ(b->bgColor, 50);
     undo();
     EXPECT_EQ(b->bgColor, 7);
 }

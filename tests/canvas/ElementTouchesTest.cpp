@@ -323,18 +323,18 @@ TEST_F(ElementTouchesTest, MoveAndResizeAreUndoneAndRedoneWithTheToolbarButtons)
     EXPECT_TRUE(vc().undoButton->enabled());
     EXPECT_FALSE(vc().redoButton->enabled());
 
-    // Each drag is recorded before and after: the first undo goes back to the record at its end.
-    tapItem(vc().undoButton);
+    // Each drag is recorded before and after, and one press undoes or redoes the whole drag.
     tapItem(vc().undoButton);
     expectRect(rectOf(*a), {340, 350, 200, 200}, "resize undone");
     expectRect(a->elementView->frame(), Element::viewFrameFor({340, 350}, {200, 200}), "view follows");
-    tapItem(vc().undoButton);
     tapItem(vc().undoButton);
     expectRect(rectOf(*a), {300, 300, 200, 200}, "move undone");
     EXPECT_FALSE(vc().undoButton->enabled());
     EXPECT_TRUE(vc().redoButton->enabled());
 
-    for (int i = 0; i < 4; ++i) tapItem(vc().redoButton);
+    tapItem(vc().redoButton);
+    expectRect(rectOf(*a), {340, 350, 200, 200}, "move redone");
+    tapItem(vc().redoButton);
     expectRect(rectOf(*a), {340, 350, 230, 220}, "both redone");
     EXPECT_TRUE(vc().undoButton->enabled());
     EXPECT_FALSE(vc().redoButton->enabled());

@@ -459,16 +459,13 @@ TEST_F(ItemBarRowsTest, TextCommitsRebuildTheCellsAndUndoBringsBackEachList) {
         commitText(*t.e, "Solo");
         EXPECT_EQ(t.cells(), 1u);
 
-        history().undoLastAction();
-        history().undoLastAction();
+        history().undoLastAction();  // one press per commit
         EXPECT_EQ(t.e->text, "A,B,C,D,E") << "the items the second commit removed come back";
         EXPECT_EQ(t.cells(), 5u);
-        history().undoLastAction();
         history().undoLastAction();
         EXPECT_EQ(t.e->text, "Home,Blog,About");
         EXPECT_EQ(t.cells(), 3u);
         EXPECT_NEAR(t.lastCellX(), 12 + 2 * kThird, 0.01f);
-        history().redoNextAction();
         history().redoNextAction();
         EXPECT_EQ(t.cells(), 5u);
     }

@@ -102,15 +102,12 @@ TEST_F(ListRowsTest, ACommittedListLeavesTwoEntriesAndUndoBringsBackEveryItem) {
     EXPECT_EQ(labelTexts(list->orderedListLabels), two);
     EXPECT_EQ(entries(), 2u);
 
-    history().undoLastAction();
-    EXPECT_EQ(labelTexts(list->orderedListLabels), two) << "the first undo re-applies the committed text";
-    history().undoLastAction();
+    history().undoLastAction();  // one press undoes the commit
     EXPECT_EQ(list->text, "One,Two,Three,,,");
     EXPECT_EQ(labelTexts(list->orderedListLabels), six);
     EXPECT_EQ(list->elementView->subviews().size() - list->resizerMarkerViews.size() -
                   list->resizerLineViews.size(),
               6u);
-    history().redoNextAction();
     history().redoNextAction();
     EXPECT_EQ(labelTexts(list->orderedListLabels), two);
 

@@ -394,14 +394,12 @@ TEST_F(PictureRowsTest, IconChooserAndSizeRowsWithTheirUndoEntriesAndMarkers) {
     EXPECT_EQ(buttons[119]->frame(), (Rect{176, 925, 35, 35}));
     EXPECT_EQ(buttons[54]->currentBackgroundImage(), ui::Image::named("icon_mobile_3G_flat.png"));
 
-    // An icon choice: shown at once, undone in two steps.
+    // An icon choice: shown at once, undone in one press.
     buttons[54]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     EXPECT_EQ(e->activeTabIndex, 54);
     EXPECT_EQ(e->iconArea->image(), ui::Image::named("icon_mobile_3G_flat.png"));
     EXPECT_EQ(entries(), 2u);
     EXPECT_TRUE(vc().genericPopover->isPopoverVisible());
-    undo();
-    EXPECT_EQ(e->activeTabIndex, 54);
     undo();
     EXPECT_EQ(e->activeTabIndex, 0);
     EXPECT_EQ(e->iconArea->image(), ui::Image::named("obj_icon.png"));
@@ -442,13 +440,13 @@ TEST_F(PictureRowsTest, IconChooserAndSizeRowsWithTheirUndoEntriesAndMarkers) {
     e->resize();
 
     // Undo of the size choices: the former code and, for a fixed one, its square.
-    undo(), undo();
+    undo();
     EXPECT_EQ(e->sizeCode(), 3);
     EXPECT_EQ(e->size, (ui::Size{25, 25}));
-    undo(), undo();
+    undo();
     EXPECT_EQ(e->sizeCode(), 1);
     EXPECT_EQ(e->size, (ui::Size{75, 75}));
-    undo(), undo();
+    undo();
     EXPECT_EQ(e->sizeCode(), 2);
     EXPECT_EQ(e->size, (ui::Size{50, 50}));
 }

@@ -222,8 +222,7 @@ TEST_F(SplitPopoverRowsTest, TheTitlesRowChangesOnlyTheTitlesItNames) {
     field->setText("Mail,Inbox");
     e->textFieldDidEndEditing(*field);
     EXPECT_EQ(e->titleLabelRight->text(), "Inbox");
-    vc().historyMgr->undoLastAction();
-    vc().historyMgr->undoLastAction();
+    vc().historyMgr->undoLastAction();  // one press undoes the second commit
     EXPECT_EQ(e->text, "Master");
     EXPECT_EQ(e->titleLabel->text(), "Master");
 }

@@ -187,7 +187,7 @@ TEST_F(TabRowsTest, TheIconsSwitchIsLoggedOnceAndUndone) {
     }
 }
 
-TEST_F(TabRowsTest, TextEditsRebuildTheItemsAndTheSecondUndoRestoresThem) {
+TEST_F(TabRowsTest, TextEditsRebuildTheItemsAndOneUndoRestoresThem) {
     auto bar = open(std::make_shared<TabBarElem>());
     auto tablet = open(std::make_shared<iPadTabBarElem>());
     auto seg = open(std::make_shared<SegmentedControlElem>());
@@ -232,9 +232,7 @@ TEST_F(TabRowsTest, TextEditsRebuildTheItemsAndTheSecondUndoRestoresThem) {
         EXPECT_EQ(c.shown(), (std::vector<std::string>{"A", "B", "C", "D"}));
         EXPECT_EQ(c.counts(), c.after);
         EXPECT_EQ(entries(), 2u);
-        undo();
-        EXPECT_EQ(c.counts(), c.after) << "the first undo restores the text as committed";
-        undo();
+        undo();  // one press undoes the commit
         EXPECT_EQ(c.shown(), old);
         EXPECT_EQ(c.counts(), c.before);
         // Every item piece is in the element view once: none left over from before.

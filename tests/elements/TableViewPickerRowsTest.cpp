@@ -75,9 +75,7 @@ TEST_F(TableViewPickerRowsTest, TableViewTextCommitRebuildsTheRowsAndUndoBringsT
     const auto twoItemLabel = table->tableViewLabels[1];
     const auto twoItemDivider = table->tableViewDividerLines[1];
 
-    undo();
-    EXPECT_EQ(table->text, "A,B") << "the first undo restores the text as committed";
-    undo();
+    undo();  // one press undoes the commit
     EXPECT_EQ(table->text, "One,Two,Three,,,");
     EXPECT_EQ(labelTexts(table->tableViewLabels),
               (std::vector<std::string>{"One", "Two", "Three", "", "", ""}));

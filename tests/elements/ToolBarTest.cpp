@@ -104,9 +104,7 @@ TEST_F(ToolBarRowsTest, TitleAndSizeEditsUndoAndTheSliderLogsNothing) {
     text->setText("Inbox");
     ElementRows::textFieldDidEndEditing(*e, *text);
     EXPECT_EQ(e->toolBarElemLabel->text(), "Inbox");
-    vc().historyMgr->undoLastAction();
-    EXPECT_EQ(e->text, "Inbox");
-    vc().historyMgr->undoLastAction();
+    vc().historyMgr->undoLastAction();  // one press undoes the commit
     EXPECT_EQ(e->toolBarElemLabel->text(), "Title");
 }
 

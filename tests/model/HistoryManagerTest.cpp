@@ -214,10 +214,13 @@ TEST_F(HistoryManagerTest, EveryKindReplaysAgainstTheModel) {
         ASSERT_NE(before, after);
         ASSERT_EQ(history->actionHistory.size(), c.entries);
         EXPECT_EQ(history->actionHistory.front()->actionType, c.kind);
-        if (c.entries == 2) {
-            history->undoLastAction();  // the "after" snapshot: nothing visible changes
-            EXPECT_EQ(state(), after);
-        }
+        // One press undoes the edit, whether it left one entry or a before-and-after pair.
+        history->undoLastAction();
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(history->historyIndex, static_cast<int>(c.entries));
+        history->redoNextAction();
+        EXPECT_EQ(state(), after);
+        EXPECT_EQ(history->historyIndex, 0);
         undoAll();
         EXPECT_EQ(state(), before);
         EXPECT_FALSE(vc->undoButton->enabled());

@@ -37,7 +37,7 @@ constexpr int kSecondFinger = 2;
 // How far apart the two fingers of a mouse pan or pinch start.
 constexpr float kFingerSpread = 60;
 
-enum class MouseGesture { None, OneFinger, Pan, Pinch };
+enum class MouseGesture { None, OneFinger, Pan, Pinch, Box };
 
 class Host {
   public:
@@ -187,6 +187,11 @@ void Host::mouseDown(const SDL_MouseButtonEvent& b) {
     if (mods & KMOD_SHIFT) {
         gesture_ = MouseGesture::Pan;
         sendFingers(TouchPhase::Began, p, Point{p.x + kFingerSpread, p.y});
+    } else if (mods & KMOD_ALT) {
+        // One finger stays where the press began, the other follows the pointer: held still
+        // first, the two spread a selection box between them.
+        gesture_ = MouseGesture::Box;
+        sendFingers(TouchPhase::Began, p, Point{p.x + 1, p.y + 1});
     } else if (mods & KMOD_CTRL) {
         gesture_ = MouseGesture::Pinch;
         sendFingers(TouchPhase::Began, Point{p.x - kFingerSpread / 2, p.y},
@@ -202,6 +207,8 @@ std::pair<Point, std::optional<Point>> Host::fingersAt(Point p) const {
     switch (gesture_) {
         case MouseGesture::Pan:
             return {p, Point{p.x + kFingerSpread, p.y}};
+        case MouseGesture::Box:
+            return {pressPoint_, Point{std::max(p.x, pressPoint_.x + 1), std::max(p.y, pressPoint_.y + 1)}};
         case MouseGesture::Pinch: {
             // Dragging up spreads the fingers, dragging down brings them together.
             float spread = std::max(4.0f, kFingerSpread + (pressPoint_.y - p.y) * 2);
@@ -226,20 +233,21 @@ void Host::mouseUp(const SDL_MouseButtonEvent& b) {
     gesture_ = MouseGesture::None;
 }
 
-// One wheel notch is a short pinch around the pointer: out for up, in for down.
+// One wheel notch is a short pinch around the pointer: out for up, in for down. The fingers
+// travel well past a pinch's 8-point start, so that every notch zooms.
 void Host::wheelPinch(float direction) {
     if (gesture_ != MouseGesture::None) return;
     int mx = 0, my = 0;
     SDL_GetMouseState(&mx, &my);
     Point c{static_cast<float>(mx), static_cast<float>(my)};
-    const int steps = 4;
+    const int steps = 8;
     float spread = kFingerSpread;
     auto fingers = [&](TouchPhase phase) {
         sendFingers(phase, Point{c.x - spread / 2, c.y}, Point{c.x + spread / 2, c.y});
     };
     fingers(TouchPhase::Began);
     for (int i = 0; i < steps; ++i) {
-        spread *= direction > 0 ? 1.03f : 0.97f;
+        spread *= direction > 0 ? 1.06f : 0.94f;
         fingers(TouchPhase::Moved);
     }
     fingers(TouchPhase::Ended);

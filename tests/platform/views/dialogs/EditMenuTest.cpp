@@ -103,33 +103,51 @@ TEST_F(EditMenu, NothingToOfferOrNowhereToStandShowsNothing) {
     EXPECT_FALSE(menu.isMenuVisible());
 }
 
-TEST_F(EditMenu, ATouchElsewhereHidesItOnceTheViewsHaveHadIt) {
-    // The view that gets the touch still sees the menu, as a tap that toggles it must.
-    bool sawMenu = false;
+TEST_F(EditMenu, ATouchElsewhereHidesItBeforeAnyoneSeesTheTouch) {
+    // The view that gets the touch sees the menu gone, and can tell that this touch put it away
+    // (a tap that toggles the menu must not show it again).
     struct Toggle : dialogs_test::NotingView {
-        bool* saw = nullptr;
-        void touchesEnded(const ui::TouchSet&, const ui::Event&) override {
-            *saw = MenuController::shared().isMenuVisible();
+        bool sawMenuAtStart = true, sawMenuAtEnd = true, hiddenByThisTouch = false;
+        void touchesBegan(const ui::TouchSet&, const ui::Event&) override {
+            sawMenuAtStart = MenuController::shared().isMenuVisible();
+        }
+        void touchesEnded(const ui::TouchSet& touches, const ui::Event&) override {
+            sawMenuAtEnd = MenuController::shared().isMenuVisible();
+            hiddenByThisTouch = MenuController::shared().wasHiddenByTouch(*touches.front());
         }
     };
     auto other = std::make_shared<Toggle>();
-    other->saw = &sawMenu;
     other->setFrame({800, 600, 100, 100});
     background->addSubview(other);
     showAt({200, 100, 1, 1});
     fingers.down(0, {850, 650});
+    EXPECT_FALSE(menu.isMenuVisible());
+    EXPECT_TRUE(menu.menuView() == nullptr);
     fingers.up(0, {850, 650});
-    EXPECT_TRUE(sawMenu);
-    EXPECT_TRUE(menu.isMenuVisible());
-    harness.runFor(0.01);
+    EXPECT_FALSE(other->sawMenuAtStart);
+    EXPECT_FALSE(other->sawMenuAtEnd);
+    EXPECT_TRUE(other->hiddenByThisTouch);
+
+    // Shown again, the menu forgets the touches that hid it before.
+    showAt({200, 100, 1, 1});
+    fingers.down(0, {850, 650});
+    fingers.up(0, {850, 650});
+    EXPECT_TRUE(other->hiddenByThisTouch);
+    showAt({200, 100, 1, 1});
+    fingers.tap({10, 10});  // on the bare background: hidden too
     EXPECT_FALSE(menu.isMenuVisible());
 
-    // A finger that was already down when the menu came (a long press) leaves it up.
+    // A finger that was already down when the menu came (a long press) leaves it up; a tap on
+    // one of its items is no touch elsewhere.
     fingers.down(0, {850, 650});
     showAt({200, 100, 1, 1});
     fingers.up(0, {850, 650});
     harness.runFor(0.01);
     EXPECT_TRUE(menu.isMenuVisible());
+    const Rect frame = menu.menuFrame();
+    fingers.down(1, {frame.minX() + 20, frame.midY()});
+    EXPECT_TRUE(menu.isMenuVisible());
+    fingers.up(1, {frame.minX() + 20, frame.midY()});
 }
 
 TEST_F(EditMenu, TheArrowDecidesTheSide) {
