@@ -118,6 +118,8 @@ void EditorModes::loadPageView() {
 
 void EditorModes::loadProjectsView() {
     WiremarkViewController& vc = vc_;
+    // Every end of a start stops the wheel; a turning one asks the host for frames forever.
+    showLoadingIndicator(false);
     PagePtr page = vc.currentPage();
     if (page && page->pageView) {
         vc.view()->addSubview(page->pageView);

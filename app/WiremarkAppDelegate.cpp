@@ -298,7 +298,11 @@ void WiremarkAppDelegate::loadProjectStart(const std::string& url) {
 
 void WiremarkAppDelegate::loadProjectFinish(const std::string&, bool, void*) {
     auto vc = viewController;
-    if (!vc || !loadFileUrl) return;
+    if (!vc) return;
+    if (!loadFileUrl) {
+        vc->showLoadingIndicator(false);  // the load it was shown for is gone
+        return;
+    }
     if (PagePtr page = vc->currentPage(); page && page->pageView) {
         page->pageView->removeFromSuperview();
         page->destroyPageView();

@@ -10,12 +10,12 @@ namespace ui {
 
 namespace {
 // The archive reserves keys that begin with "$"; the platform escapes them with one more "$".
-std::string escapedKey(const std::string& key) {
-    const std::string k = sanitizeUtf8(key);
+std::string escapedKey(std::string_view key) {
+    const std::string k = sanitizeUtf8(std::string(key));
     return !k.empty() && k[0] == '$' ? "$" + k : k;
 }
 
-bool plainKey(const std::string& key) {
+bool plainKey(std::string_view key) {
     if (key.empty() || key[0] == '$') return false;
     for (char c : key) {
         if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -24,42 +24,61 @@ bool plainKey(const std::string& key) {
 }
 }  // namespace
 
-void Coder::set(const std::string& key, void* node) {
+Coder::Coder(KeyedArchiver& archiver) : archiver_(archiver), writer_(archiver.writer_) {}
+
+void Coder::set(std::string_view key, PlistWriter::Ref value) {
     // Almost every key is plain ASCII and needs no escaping or repair.
-    const std::string escaped = plainKey(key) ? std::string() : escapedKey(key);
-    const char* k = escaped.empty() ? key.c_str() : escaped.c_str();
-    plist_dict_set_item(static_cast<plist_t>(dict_), k, static_cast<plist_t>(node));
+    if (plainKey(key)) {
+        setKey(writer_.addString(key), value);
+    } else {
+        setKey(writer_.addString(escapedKey(key)), value);
+    }
 }
 
-void Coder::encodeObject(const std::shared_ptr<const Codable>& object, const std::string& key) {
-    set(key, plist_new_uid(archiver_.uidForObject(object)));
+void Coder::setReserved(std::string_view key, PlistWriter::Ref value) {
+    setKey(writer_.addString(key), value);
 }
 
-void Coder::encodeFloat(float value, const std::string& key) { set(key, plist_new_real(value)); }
-
-void Coder::encodeDouble(double value, const std::string& key) { set(key, plist_new_real(value)); }
-
-void Coder::encodeInt32(std::int32_t value, const std::string& key) {
-    set(key, plist_new_uint(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))));
+void Coder::setKey(PlistWriter::Ref key, PlistWriter::Ref value) {
+    // Equal keys are one entry of the writer, so a key given again is found by its reference and
+    // keeps its first place with the last value.
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == key) {
+            values_[i] = value;
+            return;
+        }
+    }
+    keys_.push_back(key);
+    values_.push_back(value);
 }
 
-void Coder::encodeBool(bool value, const std::string& key) { set(key, plist_new_bool(value ? 1 : 0)); }
-
-void Coder::encodeString(const std::string& value, const std::string& key) {
-    set(key, plist_new_uid(archiver_.uidForString(value)));
+void Coder::encodeObject(const std::shared_ptr<const Codable>& object, std::string_view key) {
+    set(key, writer_.addUid(archiver_.uidForObject(object)));
 }
 
-void Coder::encodeStringArray(const std::vector<std::string>& values, const std::string& key) {
+void Coder::encodeFloat(float value, std::string_view key) { set(key, writer_.addReal(value)); }
+
+void Coder::encodeDouble(double value, std::string_view key) { set(key, writer_.addReal(value)); }
+
+void Coder::encodeInt32(std::int32_t value, std::string_view key) { set(key, writer_.addInteger(value)); }
+
+void Coder::encodeBool(bool value, std::string_view key) { set(key, writer_.addBool(value)); }
+
+void Coder::encodeString(const std::string& value, std::string_view key) {
+    set(key, writer_.addUid(archiver_.uidForString(value)));
+}
+
+void Coder::encodeStringArray(const std::vector<std::string>& values, std::string_view key) {
     auto array = std::make_shared<ArrayObject>();
     for (const auto& v : values) array->objects.push_back(std::make_shared<StringObject>(v));
     encodeObject(array, key);
 }
 
-void Coder::encodeData(const std::vector<std::uint8_t>& value, const std::string& key) {
-    set(key, plist_new_uid(archiver_.uidForPlain(ArchiveValue{value})));
+void Coder::encodeData(const std::vector<std::uint8_t>& value, std::string_view key) {
+    set(key, writer_.addUid(archiver_.append(writer_.addData(value))));
 }
 
-void Coder::encodeImage(const ImagePtr& image, const std::string& key) {
+void Coder::encodeImage(const ImagePtr& image, std::string_view key) {
     if (!image) {
         encodeObject(nullptr, key);
         return;
@@ -73,18 +92,18 @@ void Coder::encodeImage(const ImagePtr& image, const std::string& key) {
     encodeObject(object, key);
 }
 
-void Coder::encodeReferenceList(const std::vector<std::shared_ptr<Codable>>& objects,
-                                const std::string& key) {
-    PlistNode list(plist_new_array());
+void Coder::encodeReferenceList(const std::vector<std::shared_ptr<Codable>>& objects, std::string_view key) {
+    std::vector<PlistWriter::Ref> list;
+    list.reserve(objects.size());
     for (const auto& o : objects) {
         if (!o) throw Exception("InvalidArgument", "a list of references cannot hold a null object");
-        plist_array_append_item(list.get(), plist_new_uid(archiver_.uidForObject(o)));
+        list.push_back(writer_.addUid(archiver_.uidForObject(o)));
     }
-    set(key, list.release());
+    set(key, writer_.addArray(list));
 }
 
-void Coder::encodeValue(const ArchiveValue& value, const std::string& key) {
-    set(key, archiver_.valueNode(value).release());
+void Coder::encodeValue(const ArchiveValue& value, std::string_view key) {
+    set(key, archiver_.valueRef(value));
 }
 
 }  // namespace ui

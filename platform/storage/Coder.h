@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/Image.h"
 #include "platform/storage/ArchiveValue.h"
 #include "platform/storage/ArrayObject.h"
+#include "platform/storage/PlistWriter.h"
 
 namespace ui {
 
@@ -20,36 +22,42 @@ class KeyedArchiver;
 class Coder {
   public:
     // nullptr is stored as the archive's null object.
-    void encodeObject(const std::shared_ptr<const Codable>& object, const std::string& key);
+    void encodeObject(const std::shared_ptr<const Codable>& object, std::string_view key);
     // A mutable array of the objects, in order. No entry may be nullptr.
     template <typename T>
-    void encodeArray(const std::vector<std::shared_ptr<T>>& objects, const std::string& key) {
+    void encodeArray(const std::vector<std::shared_ptr<T>>& objects, std::string_view key) {
         auto array = std::make_shared<ArrayObject>();
         array->objects.assign(objects.begin(), objects.end());
         encodeObject(array, key);
     }
-    void encodeFloat(float value, const std::string& key);
-    void encodeDouble(double value, const std::string& key);
-    void encodeInt32(std::int32_t value, const std::string& key);
-    void encodeBool(bool value, const std::string& key);
-    void encodeString(const std::string& value, const std::string& key);
-    void encodeStringArray(const std::vector<std::string>& values, const std::string& key);
-    void encodeData(const std::vector<std::uint8_t>& value, const std::string& key);
+    void encodeFloat(float value, std::string_view key);
+    void encodeDouble(double value, std::string_view key);
+    void encodeInt32(std::int32_t value, std::string_view key);
+    void encodeBool(bool value, std::string_view key);
+    void encodeString(const std::string& value, std::string_view key);
+    void encodeStringArray(const std::vector<std::string>& values, std::string_view key);
+    void encodeData(const std::vector<std::uint8_t>& value, std::string_view key);
     // An image object ("UIImage" with its PNG data); one entry per image in an archive.
-    void encodeImage(const ImagePtr& image, const std::string& key);
+    void encodeImage(const ImagePtr& image, std::string_view key);
     // An inline list of object references, as arrays and dictionaries store them. No entry
     // may be nullptr.
-    void encodeReferenceList(const std::vector<std::shared_ptr<Codable>>& objects, const std::string& key);
+    void encodeReferenceList(const std::vector<std::shared_ptr<Codable>>& objects, std::string_view key);
     // A value as a Decoder gave it back, references included.
-    void encodeValue(const ArchiveValue& value, const std::string& key);
+    void encodeValue(const ArchiveValue& value, std::string_view key);
 
   private:
     friend class KeyedArchiver;
-    Coder(KeyedArchiver& archiver, void* dict) : archiver_(archiver), dict_(dict) {}
-    void set(const std::string& key, void* node);
+    explicit Coder(KeyedArchiver& archiver);
+    void set(std::string_view key, PlistWriter::Ref value);
+    // A key of the archive's own ("$class"), stored as given.
+    void setReserved(std::string_view key, PlistWriter::Ref value);
+    void setKey(PlistWriter::Ref key, PlistWriter::Ref value);
 
     KeyedArchiver& archiver_;
-    void* dict_;
+    PlistWriter& writer_;
+    // The object's dictionary so far, in the order the keys were first given.
+    std::vector<PlistWriter::Ref> keys_;
+    std::vector<PlistWriter::Ref> values_;
 };
 
 }  // namespace ui

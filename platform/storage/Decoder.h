@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/Image.h"
 #include "platform/storage/ArchiveValue.h"
 #include "platform/storage/ArrayObject.h"
+#include "platform/storage/PlistReader.h"
 
 namespace ui {
 
@@ -26,34 +28,34 @@ class Decoder {
     const std::string& className() const { return className_; }
     const std::vector<std::string>& classChain() const { return classChain_; }
 
-    bool containsValueForKey(const std::string& key) const;
+    bool containsValueForKey(std::string_view key) const;
     // The object's keys in stored order, without the archive's own ("$class").
     std::vector<std::string> allKeys() const;
 
-    float decodeFloatForKey(const std::string& key) const;  // a real or an integer
-    double decodeDoubleForKey(const std::string& key) const;
-    std::int32_t decodeInt32ForKey(const std::string& key) const;  // clamped to 32 bits
-    bool decodeBoolForKey(const std::string& key) const;
+    float decodeFloatForKey(std::string_view key) const;  // a real or an integer
+    double decodeDoubleForKey(std::string_view key) const;
+    std::int32_t decodeInt32ForKey(std::string_view key) const;  // clamped to 32 bits
+    bool decodeBoolForKey(std::string_view key) const;
 
-    std::shared_ptr<Codable> decodeObjectForKey(const std::string& key);
+    std::shared_ptr<Codable> decodeObjectForKey(std::string_view key);
     // As decodeObjectForKey, but a value that is not an object reference reads as missing
     // (readers that treat wrongly typed values as absent).
-    std::shared_ptr<Codable> decodeObjectIfReferenceForKey(const std::string& key);
+    std::shared_ptr<Codable> decodeObjectIfReferenceForKey(std::string_view key);
     // nullptr when missing or of another class.
     template <typename T>
-    std::shared_ptr<T> decodeObjectForKey(const std::string& key) {
+    std::shared_ptr<T> decodeObjectForKey(std::string_view key) {
         return std::dynamic_pointer_cast<T>(decodeObjectForKey(key));
     }
     // none when missing or not a string (data, array...).
-    std::optional<std::string> decodeStringForKey(const std::string& key);
-    std::optional<std::vector<std::uint8_t>> decodeDataForKey(const std::string& key);
+    std::optional<std::string> decodeStringForKey(std::string_view key);
+    std::optional<std::vector<std::uint8_t>> decodeDataForKey(std::string_view key);
     // Entries that are not strings are left out.
-    std::optional<std::vector<std::string>> decodeStringArrayForKey(const std::string& key);
+    std::optional<std::vector<std::string>> decodeStringArrayForKey(std::string_view key);
     // The picture of an image object; none when missing, undecodable or too large.
-    ImagePtr decodeImageForKey(const std::string& key);
+    ImagePtr decodeImageForKey(std::string_view key);
     // An array of objects of class T; entries of other classes are left out.
     template <typename T>
-    std::optional<std::vector<std::shared_ptr<T>>> decodeArrayForKey(const std::string& key) {
+    std::optional<std::vector<std::shared_ptr<T>>> decodeArrayForKey(std::string_view key) {
         auto array = decodeObjectForKey<ArrayObject>(key);
         if (!array) return std::nullopt;
         std::vector<std::shared_ptr<T>> out;
@@ -65,25 +67,23 @@ class Decoder {
     }
 
     // The stored value with references decoded; none when missing.
-    std::optional<ArchiveValue> decodeValueForKey(const std::string& key);
+    std::optional<ArchiveValue> decodeValueForKey(std::string_view key);
     // Every key (allKeys order) with its value.
     ArchiveValue::Dictionary decodeAllValues();
     // An inline list of object references, as arrays and dictionaries store them. Empty when
     // missing; anything but references to objects throws.
-    std::vector<std::shared_ptr<Codable>> decodeReferenceListForKey(const std::string& key);
+    std::vector<std::shared_ptr<Codable>> decodeReferenceListForKey(std::string_view key);
 
   private:
     friend class KeyedUnarchiver;
-    Decoder(KeyedUnarchiver& unarchiver, void* dict, std::string className,
-            std::vector<std::string> classChain)
-        : unarchiver_(unarchiver),
-          dict_(dict),
-          className_(std::move(className)),
-          classChain_(std::move(classChain)) {}
-    void* item(const std::string& key) const;
+    Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, std::string className,
+            std::vector<std::string> classChain);
+    std::optional<PlistReader::Ref> item(std::string_view key) const;
+    ArchiveValue valueOf(PlistReader::Ref value);
 
     KeyedUnarchiver& unarchiver_;
-    void* dict_;
+    const PlistReader& reader_;
+    PlistReader::Ref dictionary_;
     std::string className_;
     std::vector<std::string> classChain_;
 };

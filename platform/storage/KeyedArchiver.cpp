@@ -1,8 +1,8 @@
 #include "platform/storage/KeyedArchiver.h"
 
+#include <algorithm>
+
 #include "platform/base/Exception.h"
-#include "platform/base/StringUtil.h"
-#include "platform/storage/BinaryPlist.h"
 #include "platform/storage/Codable.h"
 #include "platform/storage/Coder.h"
 #include "platform/storage/Files.h"
@@ -13,15 +13,13 @@ namespace {
 
 [[noreturn]] void fail(const std::string& reason) { throw Exception("InvalidArchiveOperation", reason); }
 
-PlistNode stringNode(const std::string& s) { return PlistNode(plist_new_string(sanitizeUtf8(s).c_str())); }
-
 }  // namespace
 
 std::vector<std::uint8_t> KeyedArchiver::archivedData(const std::shared_ptr<const Codable>& root,
                                                       const std::string& rootKey,
                                                       const ClassRegistry& registry) {
     KeyedArchiver archiver(registry);
-    archiver.append(stringNode("$null"));
+    archiver.append(archiver.writer_.addString("$null"));
     const std::uint64_t rootUid = archiver.uidForObject(root);
     return archiver.finish(rootUid, rootKey);
 }
@@ -32,21 +30,19 @@ bool KeyedArchiver::archiveRootObject(const std::shared_ptr<const Codable>& root
 }
 
 std::vector<std::uint8_t> KeyedArchiver::finish(std::uint64_t rootUid, const std::string& rootKey) {
-    PlistNode objects(plist_new_array());
-    for (auto& node : objects_) plist_array_append_item(objects.get(), node.release());
-    objects_.clear();
-    PlistNode top(plist_new_dict());
-    plist_dict_set_item(top.get(), sanitizeUtf8(rootKey).c_str(), plist_new_uid(rootUid));
-    PlistNode archive(plist_new_dict());
-    plist_dict_set_item(archive.get(), "$version", plist_new_uint(100000));
-    plist_dict_set_item(archive.get(), "$archiver", stringNode("NSKeyedArchiver").release());
-    plist_dict_set_item(archive.get(), "$top", top.release());
-    plist_dict_set_item(archive.get(), "$objects", objects.release());
-    return BinaryPlist::write(archive.get());
+    PlistWriter& w = writer_;
+    const PlistWriter::Ref objects = w.addArray(objects_);
+    const PlistWriter::Ref topKey = w.addString(rootKey);
+    const PlistWriter::Ref topValue = w.addUid(rootUid);
+    const PlistWriter::Ref top = w.addDictionary({&topKey, 1}, {&topValue, 1});
+    const PlistWriter::Ref keys[] = {w.addString("$version"), w.addString("$archiver"), w.addString("$top"),
+                                     w.addString("$objects")};
+    const PlistWriter::Ref values[] = {w.addInteger(100000), w.addString("NSKeyedArchiver"), top, objects};
+    return w.finish(w.addDictionary(keys, values));
 }
 
-std::uint64_t KeyedArchiver::append(PlistNode node) {
-    objects_.push_back(std::move(node));
+std::uint64_t KeyedArchiver::append(PlistWriter::Ref ref) {
+    objects_.push_back(ref);
     return objects_.size() - 1;
 }
 
@@ -59,15 +55,14 @@ std::uint64_t KeyedArchiver::uidForObject(const std::shared_ptr<const Codable>& 
     if (static_cast<int>(inProgress_.size()) >= kMaxDepth) fail("objects nested too deeply");
 
     retained_.push_back(object);
-    const std::uint64_t uid = append(nullptr);  // the object's place comes before its contents
+    const std::uint64_t uid = append(0);  // the object's place comes before its contents
     objectUids_[key] = uid;
     inProgress_.insert(key);
-    PlistNode dict(plist_new_dict());
-    Coder coder(*this, dict.get());
+    Coder coder(*this);
     object->encodeWithCoder(coder);
-    plist_dict_set_item(dict.get(), "$class", plist_new_uid(uidForClass(*object)));
+    coder.setReserved("$class", writer_.addUid(uidForClass(*object)));
     inProgress_.erase(key);
-    objects_[uid] = std::move(dict);
+    objects_[uid] = writer_.addDictionary(coder.keys_, coder.values_);
     return uid;
 }
 
@@ -78,13 +73,13 @@ std::uint64_t KeyedArchiver::uidForPlain(const ArchiveValue& value) {
         std::holds_alternative<ArchiveValue::Dictionary>(value.value)) {
         fail("a plain value must be a string, data or a number");
     }
-    return append(valueNode(value));
+    return append(valueRef(value));
 }
 
 std::uint64_t KeyedArchiver::uidForString(const std::string& value) {
     if (auto it = stringUids_.find(value); it != stringUids_.end()) return it->second;
-    const std::uint64_t uid = append(stringNode(value));
-    stringUids_[value] = uid;
+    const std::uint64_t uid = append(writer_.addString(value));
+    stringUids_.emplace(value, uid);
     return uid;
 }
 
@@ -93,41 +88,48 @@ std::uint64_t KeyedArchiver::uidForClass(const Codable& object) {
     if (auto it = classUids_.find(name); it != classUids_.end()) return it->second;
     std::vector<std::string> chain = object.classChain();
     if (chain.empty()) chain = registry_.classChainFor(name);
-    PlistNode classes(plist_new_array());
-    for (const auto& c : chain) plist_array_append_item(classes.get(), stringNode(c).release());
-    PlistNode dict(plist_new_dict());
-    plist_dict_set_item(dict.get(), "$classes", classes.release());
-    plist_dict_set_item(dict.get(), "$classname", stringNode(name).release());
-    const std::uint64_t uid = append(std::move(dict));
-    classUids_[name] = uid;
+    std::vector<PlistWriter::Ref> classes;
+    for (const auto& c : chain) classes.push_back(writer_.addString(c));
+    const PlistWriter::Ref keys[] = {writer_.addString("$classes"), writer_.addString("$classname")};
+    const PlistWriter::Ref values[] = {writer_.addArray(classes), writer_.addString(name)};
+    const std::uint64_t uid = append(writer_.addDictionary(keys, values));
+    classUids_.emplace(name, uid);
     return uid;
 }
 
-PlistNode KeyedArchiver::valueNode(const ArchiveValue& value) {
+PlistWriter::Ref KeyedArchiver::valueRef(const ArchiveValue& value) {
     struct Visitor {
         KeyedArchiver& self;
-        PlistNode operator()(bool v) const { return PlistNode(plist_new_bool(v ? 1 : 0)); }
-        PlistNode operator()(std::int64_t v) const {
-            return PlistNode(plist_new_uint(static_cast<std::uint64_t>(v)));
+        PlistWriter& w = self.writer_;
+        PlistWriter::Ref operator()(bool v) const { return w.addBool(v); }
+        PlistWriter::Ref operator()(std::int64_t v) const { return w.addInteger(v); }
+        PlistWriter::Ref operator()(double v) const { return w.addReal(v); }
+        PlistWriter::Ref operator()(const std::string& v) const { return w.addString(v); }
+        PlistWriter::Ref operator()(const ArchiveValue::Data& v) const { return w.addData(v); }
+        PlistWriter::Ref operator()(const ArchiveValue::Reference& v) const {
+            return w.addUid(self.uidForObject(v.object));
         }
-        PlistNode operator()(double v) const { return PlistNode(plist_new_real(v)); }
-        PlistNode operator()(const std::string& v) const { return stringNode(v); }
-        PlistNode operator()(const ArchiveValue::Data& v) const {
-            return PlistNode(plist_new_data(reinterpret_cast<const char*>(v.data()), v.size()));
+        PlistWriter::Ref operator()(const ArchiveValue::Array& v) const {
+            std::vector<PlistWriter::Ref> items;
+            items.reserve(v.size());
+            for (const auto& item : v) items.push_back(self.valueRef(item));
+            return w.addArray(items);
         }
-        PlistNode operator()(const ArchiveValue::Reference& v) const {
-            return PlistNode(plist_new_uid(self.uidForObject(v.object)));
-        }
-        PlistNode operator()(const ArchiveValue::Array& v) const {
-            PlistNode array(plist_new_array());
-            for (const auto& item : v) plist_array_append_item(array.get(), self.valueNode(item).release());
-            return array;
-        }
-        PlistNode operator()(const ArchiveValue::Dictionary& v) const {
-            PlistNode dict(plist_new_dict());
-            for (const auto& [k, item] : v)
-                plist_dict_set_item(dict.get(), sanitizeUtf8(k).c_str(), self.valueNode(item).release());
-            return dict;
+        PlistWriter::Ref operator()(const ArchiveValue::Dictionary& v) const {
+            // A key given twice keeps its first place and its last value, as a dictionary does.
+            std::vector<PlistWriter::Ref> keys, values;
+            for (const auto& [k, item] : v) {
+                const PlistWriter::Ref keyRef = w.addString(k);
+                const PlistWriter::Ref valueRef = self.valueRef(item);
+                auto at = std::find(keys.begin(), keys.end(), keyRef);
+                if (at != keys.end()) {
+                    values[static_cast<std::size_t>(at - keys.begin())] = valueRef;
+                } else {
+                    keys.push_back(keyRef);
+                    values.push_back(valueRef);
+                }
+            }
+            return w.addDictionary(keys, values);
         }
     };
     return std::visit(Visitor{*this}, value.value);

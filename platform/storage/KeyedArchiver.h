@@ -6,7 +6,6 @@
 // itself, nesting deeper than kMaxDepth) throw ui::Exception instead of being written.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,7 +14,7 @@
 
 #include "platform/storage/ArchiveValue.h"
 #include "platform/storage/ClassRegistry.h"
-#include "platform/storage/PlistNode.h"
+#include "platform/storage/PlistWriter.h"
 
 namespace ui {
 
@@ -45,15 +44,17 @@ class KeyedArchiver {
     std::uint64_t uidForPlain(const ArchiveValue& value);
     std::uint64_t uidForString(const std::string& value);
     std::uint64_t uidForClass(const Codable& object);
-    std::uint64_t append(PlistNode node);
-    PlistNode valueNode(const ArchiveValue& value);
+    std::uint64_t append(PlistWriter::Ref ref);
+    PlistWriter::Ref valueRef(const ArchiveValue& value);
 
     const ClassRegistry& registry_;
-    std::vector<PlistNode> objects_;
+    // Objects go straight into the property list; objects_ maps each uid to its entry there.
+    PlistWriter writer_;
+    std::vector<PlistWriter::Ref> objects_;
     std::unordered_map<const Codable*, std::uint64_t> objectUids_;
     std::unordered_set<const Codable*> inProgress_;
-    std::map<std::string, std::uint64_t> stringUids_;
-    std::map<std::string, std::uint64_t> classUids_;
+    std::unordered_map<std::string, std::uint64_t> stringUids_;
+    std::unordered_map<std::string, std::uint64_t> classUids_;
     // One image object per image, so that an image used twice is stored once.
     std::unordered_map<const Image*, std::shared_ptr<const Codable>> images_;
     // Keeps every archived object alive until the end, so no address is reused for another.

@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/storage/ClassRegistry.h"
-#include "platform/storage/PlistNode.h"
+#include "platform/storage/PlistReader.h"
 
 namespace ui {
 
@@ -44,15 +45,19 @@ class KeyedUnarchiver {
 
     std::shared_ptr<Codable> root(const std::string& rootKey);
     std::shared_ptr<Codable> objectForUid(std::uint64_t uid);
-    std::shared_ptr<Codable> decodeEntry(plist_t node);
-    std::shared_ptr<Codable> decodeClassed(plist_t dict);
+    std::shared_ptr<Codable> decodeEntry(PlistReader::Ref entry);
+    std::shared_ptr<Codable> decodeClassed(PlistReader::Ref dictionary);
+    // The value under key when it has that type.
+    std::optional<PlistReader::Ref> item(PlistReader::Ref dictionary, const char* key,
+                                         PlistReader::Type type) const;
 
     const ClassRegistry& registry_;
     int maxDepth_;
     int depth_ = 0;
-    PlistNode archive_;
-    std::vector<plist_t> objects_;
-    plist_t top_ = nullptr;
+    // Reads the caller's bytes in place; they outlive the unarchiver.
+    PlistReader reader_;
+    PlistReader::Ref objects_ = 0;
+    PlistReader::Ref top_ = 0;
     std::uint64_t count_ = 0;
     enum class State : std::uint8_t { New, Decoding, Done };
     std::vector<State> states_;

@@ -1,0 +1,378 @@
+#include "platform/storage/PlistReader.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "platform/base/Exception.h"
+#include "platform/base/StringUtil.h"
+
+namespace ui {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 8;
+constexpr std::size_t kTrailerSize = 32;
+
+[[noreturn]] void fail(const std::string& reason) { throw Exception("BinaryPlistError", reason); }
+
+std::uint64_t readBigEndian(const std::uint8_t* p, std::size_t size) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i) value = (value << 8) | p[i];
+    return value;
+}
+
+// Length of the UTF-8 sequence at text[i], or 0 when it is not a valid one (overlong forms,
+// surrogates and code points past U+10FFFF are refused).
+std::size_t utf8SequenceAt(const std::uint8_t* text, std::size_t size, std::size_t i) {
+    const std::uint8_t lead = text[i];
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    std::uint32_t codePoint = 0, least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, codePoint = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, codePoint = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, codePoint = lead & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (length > size - i) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((text[i + k] & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (text[i + k] & 0x3F);
+    }
+    if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
+    return length;
+}
+
+bool validUtf8(const std::uint8_t* text, std::size_t size) {
+    for (std::size_t i = 0; i < size;) {
+        const std::size_t length = utf8SequenceAt(text, size, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+// Big-endian UTF-16 with every surrogate in a pair.
+bool validUtf16(const std::uint8_t* text, std::size_t units) {
+    for (std::size_t i = 0; i < units; ++i) {
+        const auto unit = static_cast<std::uint16_t>(readBigEndian(text + 2 * i, 2));
+        if (unit < 0xD800 || unit > 0xDFFF) continue;
+        if (unit > 0xDBFF || i + 1 == units) return false;
+        const auto next = static_cast<std::uint16_t>(readBigEndian(text + 2 * (i + 1), 2));
+        if (next < 0xDC00 || next > 0xDFFF) return false;
+        ++i;
+    }
+    return true;
+}
+
+// The same hash for a key however it is stored; never 0, which marks "not yet computed".
+std::uint64_t hashText(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ull;
+    return hash | 1;
+}
+
+}  // namespace
+
+PlistReader::PlistReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
+    readTrailer();
+    for (Ref object = 0; object < objects_.size(); ++object) readObject(object);
+    checkReferences();
+    checkStructure();
+}
+
+void PlistReader::readTrailer() {
+    if (bytes_.size() < kHeaderSize + kTrailerSize + 1) fail("too short");
+    if (std::memcmp(bytes_.data(), "bplist00", kHeaderSize) != 0) fail("not a binary property list");
+    if (bytes_.size() > std::numeric_limits<std::uint32_t>::max()) fail("too large");
+    const std::size_t trailerStart = bytes_.size() - kTrailerSize;
+    const std::uint8_t* trailer = bytes_.data() + trailerStart;
+    offsetWidth_ = trailer[6];
+    refWidth_ = trailer[7];
+    const std::uint64_t count = readBigEndian(trailer + 8, 8);
+    const std::uint64_t top = readBigEndian(trailer + 16, 8);
+    const std::uint64_t tableOffset = readBigEndian(trailer + 24, 8);
+    if (offsetWidth_ < 1 || offsetWidth_ > 8 || refWidth_ < 1 || refWidth_ > 8) fail("bad trailer sizes");
+    if (count == 0 || top >= count) fail("bad object count");
+    if (tableOffset <= kHeaderSize || tableOffset >= trailerStart) fail("offset table out of range");
+    if (count > (trailerStart - tableOffset) / offsetWidth_) fail("offset table truncated");
+    offsetTable_ = static_cast<std::size_t>(tableOffset);
+    objectsEnd_ = offsetTable_;
+    top_ = static_cast<Ref>(top);
+    objects_.resize(static_cast<std::size_t>(count));
+}
+
+void PlistReader::readObject(Ref index) {
+    const std::uint64_t offset =
+        readBigEndian(bytes_.data() + offsetTable_ + std::size_t{index} * offsetWidth_, offsetWidth_);
+    if (offset < kHeaderSize || offset >= objectsEnd_) fail("object offset out of range");
+    std::size_t at = static_cast<std::size_t>(offset);
+    const std::uint8_t marker = bytes_[at++];
+    const std::uint8_t low = marker & 0x0F;
+    Object& object = objects_[index];
+    // The count of a string, data or container: in the marker, or an integer object after it.
+    auto countAfterMarker = [&]() -> std::uint64_t {
+        if (low != 0x0F) return low;
+        if (at >= objectsEnd_) fail("truncated count");
+        const std::uint8_t intMarker = bytes_[at++];
+        if ((intMarker >> 4) != 0x1 || (intMarker & 0x0F) > 3) fail("bad count");
+        const std::size_t width = std::size_t{1} << (intMarker & 0x0F);
+        if (width > objectsEnd_ - at) fail("truncated count");
+        const std::uint64_t n = readBigEndian(bytes_.data() + at, width);
+        at += width;
+        return n;
+    };
+    auto payload = [&](std::uint64_t items, std::size_t itemSize, Type type) {
+        if (items > (objectsEnd_ - at) / itemSize) fail("object runs past the end of the objects");
+        object = {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(items), type};
+    };
+    switch (marker >> 4) {
+        case 0x0:
+            if (marker == 0x08 || marker == 0x09) {
+                object = {static_cast<std::uint32_t>(at - 1), 1, Type::Bool};
+            } else if (marker == 0x00) {
+                object = {static_cast<std::uint32_t>(at), 0, Type::Null};
+            } else {
+                fail("unknown object marker");
+            }
+            return;
+        case 0x1:
+            if (low > 4) fail("bad integer size");
+            return payload(std::size_t{1} << low, 1, Type::Integer);
+        case 0x2:
+            if (low != 2 && low != 3) fail("bad real size");
+            return payload(std::size_t{1} << low, 1, Type::Real);
+        case 0x3:
+            if (marker != 0x33) fail("bad date");
+            return payload(8, 1, Type::Date);
+        case 0x4:
+            return payload(countAfterMarker(), 1, Type::Data);
+        case 0x5: {
+            payload(countAfterMarker(), 1, Type::String);
+            if (!validUtf8(bytes_.data() + object.payload, object.count)) fail("string is not valid UTF-8");
+            return;
+        }
+        case 0x6: {
+            payload(countAfterMarker(), 2, Type::String);
+            if (!validUtf16(bytes_.data() + object.payload, object.count)) fail("string is not valid UTF-16");
+            // Two-byte characters are told apart from one-byte ones by the top bit of count.
+            object.count |= 0x80000000u;
+            return;
+        }
+        case 0x8:
+            if (low > 7) fail("bad object reference size");
+            return payload(std::size_t{low} + 1, 1, Type::Uid);
+        case 0xA:
+        case 0xC:  // a set reads as an array, as other readers do
+            return payload(countAfterMarker(), refWidth_, Type::Array);
+        case 0xD: {
+            const std::uint64_t pairs = countAfterMarker();
+            if (pairs > objectsEnd_) fail("object runs past the end of the objects");
+            payload(pairs * 2, refWidth_, Type::Dictionary);
+            object.count = static_cast<std::uint32_t>(pairs);
+            return;
+        }
+        default:
+            fail("unknown object marker");
+    }
+}
+
+PlistReader::Ref PlistReader::reference(std::size_t at) const {
+    return static_cast<Ref>(readBigEndian(bytes_.data() + at, refWidth_));
+}
+
+void PlistReader::checkReferences() const {
+    const std::size_t count = objects_.size();
+    for (const Object& object : objects_) {
+        if (object.type != Type::Array && object.type != Type::Dictionary) continue;
+        const std::size_t keys = object.type == Type::Dictionary ? object.count : 0;
+        const std::size_t refs = object.count + keys;
+        for (std::size_t i = 0; i < refs; ++i) {
+            const std::uint64_t ref =
+                readBigEndian(bytes_.data() + object.payload + i * refWidth_, refWidth_);
+            if (ref >= count) fail("object reference out of range");
+            if (i < keys && objects_[static_cast<std::size_t>(ref)].type != Type::String)
+                fail("dictionary key is not a string");
+        }
+    }
+}
+
+// Depth-first from the top with an explicit stack. A container's height (the deepest chain of
+// containers below it and itself) is known when it is left, so the deepest path through shared
+// containers is measured however they are reached.
+void PlistReader::checkStructure() const {
+    enum : std::uint8_t { kNew, kActive, kDone };
+    std::vector<std::uint8_t> state(objects_.size(), kNew);
+    std::vector<std::uint8_t> height(objects_.size(), 0);
+    struct Frame {
+        Ref object;
+        std::uint32_t next;
+        std::uint8_t height;
+    };
+    std::vector<Frame> stack;
+    auto isContainer = [&](Ref r) {
+        return objects_[r].type == Type::Array || objects_[r].type == Type::Dictionary;
+    };
+    if (!isContainer(top_)) return;
+    state[top_] = kActive;
+    stack.push_back({top_, 0, 1});
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        const Object& object = objects_[frame.object];
+        const std::uint32_t refs = object.type == Type::Dictionary ? object.count * 2 : object.count;
+        if (frame.next == refs) {
+            state[frame.object] = kDone;
+            height[frame.object] = frame.height;
+            const std::uint8_t done = frame.height;
+            stack.pop_back();
+            if (!stack.empty() && done + 1 > stack.back().height) stack.back().height = done + 1;
+            if (!stack.empty() && stack.back().height > kMaxNesting) fail("nested too deeply");
+            continue;
+        }
+        const Ref child = reference(object.payload + std::size_t{frame.next} * refWidth_);
+        ++frame.next;
+        if (!isContainer(child)) continue;
+        if (state[child] == kActive) fail("container contains itself");
+        if (state[child] == kDone) {
+            if (height[child] + 1 > frame.height) frame.height = static_cast<std::uint8_t>(height[child] + 1);
+            if (frame.height > kMaxNesting) fail("nested too deeply");
+            continue;
+        }
+        if (static_cast<int>(stack.size()) >= kMaxNesting) fail("nested too deeply");
+        state[child] = kActive;
+        stack.push_back({child, 0, 1});
+    }
+}
+
+std::size_t PlistReader::count(Ref object) const {
+    const Object& o = objects_[object];
+    return o.type == Type::Array || o.type == Type::Dictionary ? o.count : 0;
+}
+
+PlistReader::Ref PlistReader::item(Ref array, std::size_t index) const {
+    return reference(objects_[array].payload + index * refWidth_);
+}
+
+PlistReader::Ref PlistReader::key(Ref dictionary, std::size_t index) const {
+    return reference(objects_[dictionary].payload + index * refWidth_);
+}
+
+PlistReader::Ref PlistReader::value(Ref dictionary, std::size_t index) const {
+    const Object& o = objects_[dictionary];
+    return reference(o.payload + (std::size_t{o.count} + index) * refWidth_);
+}
+
+std::uint64_t PlistReader::keyHash(Ref key) const {
+    if (keyHashes_.empty()) keyHashes_.assign(objects_.size(), 0);
+    std::uint64_t& hash = keyHashes_[key];
+    if (hash != 0) return hash;
+    const Object& o = objects_[key];
+    if (o.count & 0x80000000u) {
+        hash = hashText(string(key));
+    } else {
+        hash = hashText({reinterpret_cast<const char*>(bytes_.data() + o.payload), o.count});
+    }
+    return hash;
+}
+
+bool PlistReader::keyEquals(Ref key, std::string_view text) const {
+    const Object& o = objects_[key];
+    if (o.count & 0x80000000u) return string(key) == text;
+    return o.count == text.size() && std::memcmp(bytes_.data() + o.payload, text.data(), text.size()) == 0;
+}
+
+const PlistReader::KeyIndex& PlistReader::indexFor(Ref dictionary) const {
+    if (indexes_.empty()) indexes_.assign(objects_.size(), KeyIndex{});
+    KeyIndex& index = indexes_[dictionary];
+    if (index.size != 0) return index;
+    const std::uint32_t pairs = objects_[dictionary].count;
+    std::uint32_t size = 4;
+    while (size < pairs * 2) size *= 2;
+    index.start = static_cast<std::uint32_t>(index_.size());
+    index.size = size;
+    index_.resize(index_.size() + size, 0);
+    // The first of equal keys wins, as a scan from the front would find it.
+    for (std::uint32_t pair = 0; pair < pairs; ++pair) {
+        const Ref k = key(dictionary, pair);
+        const std::uint64_t hash = keyHash(k);
+        for (std::uint32_t slot = hash & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            std::uint32_t& held = index_[index.start + slot];
+            if (held == 0) {
+                held = pair + 1;
+                break;
+            }
+            if (keyHash(key(dictionary, held - 1)) == hash && keyEquals(key(dictionary, held - 1), string(k)))
+                break;
+        }
+    }
+    return index;
+}
+
+std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_view text) const {
+    const Object& o = objects_[dictionary];
+    if (o.type != Type::Dictionary || o.count == 0) return std::nullopt;
+    const KeyIndex& index = indexFor(dictionary);
+    const std::uint64_t hash = hashText(text);
+    for (std::uint32_t slot = hash & (index.size - 1);; slot = (slot + 1) & (index.size - 1)) {
+        const std::uint32_t held = index_[index.start + slot];
+        if (held == 0) return std::nullopt;
+        const Ref k = key(dictionary, held - 1);
+        if (keyHash(k) == hash && keyEquals(k, text)) return value(dictionary, held - 1);
+    }
+}
+
+bool PlistReader::boolean(Ref object) const {
+    const Object& o = objects_[object];
+    return o.type == Type::Bool && bytes_[o.payload] == 0x09;
+}
+
+std::int64_t PlistReader::integer(Ref object) const {
+    const Object& o = objects_[object];
+    if (o.type != Type::Integer) return 0;
+    if (o.count == 16) return static_cast<std::int64_t>(readBigEndian(bytes_.data() + o.payload + 8, 8));
+    return static_cast<std::int64_t>(readBigEndian(bytes_.data() + o.payload, o.count));
+}
+
+double PlistReader::real(Ref object) const {
+    const Object& o = objects_[object];
+    if (o.type != Type::Real && o.type != Type::Date) return 0;
+    if (o.count == 4)
+        return std::bit_cast<float>(static_cast<std::uint32_t>(readBigEndian(bytes_.data() + o.payload, 4)));
+    return std::bit_cast<double>(readBigEndian(bytes_.data() + o.payload, 8));
+}
+
+std::uint64_t PlistReader::uid(Ref object) const {
+    const Object& o = objects_[object];
+    return o.type == Type::Uid ? readBigEndian(bytes_.data() + o.payload, o.count) : 0;
+}
+
+std::string PlistReader::string(Ref object) const {
+    const Object& o = objects_[object];
+    if (o.type != Type::String) return {};
+    const std::uint8_t* text = bytes_.data() + o.payload;
+    if (!(o.count & 0x80000000u)) return std::string(reinterpret_cast<const char*>(text), o.count);
+    const std::uint32_t units = o.count & 0x7FFFFFFFu;
+    std::string out;
+    out.reserve(units);
+    for (std::uint32_t i = 0; i < units; ++i) {
+        char32_t c = static_cast<char32_t>(readBigEndian(text + 2 * i, 2));
+        if (c >= 0xD800 && c <= 0xDBFF) {  // checked to be followed by its low half
+            const auto low = static_cast<char32_t>(readBigEndian(text + 2 * (++i), 2));
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+std::span<const std::uint8_t> PlistReader::data(Ref object) const {
+    const Object& o = objects_[object];
+    if (o.type != Type::Data) return {};
+    return bytes_.subspan(o.payload, o.count);
+}
+
+}  // namespace ui

@@ -1,0 +1,84 @@
+#pragma once
+// Reads a binary property list ("bplist00") in place. The constructor checks the whole file
+// once, without recursion: the trailer, the offset table, every object's size against the file,
+// strings that are valid UTF-8 or UTF-16, references in range, dictionary keys that are strings,
+// no container inside itself and nesting no deeper than kMaxNesting. Everything after that reads
+// the checked bytes on demand. The bytes must outlive the reader.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+class PlistReader {
+  public:
+    using Ref = std::uint32_t;
+    enum class Type : std::uint8_t { Null, Bool, Integer, Real, Date, Data, String, Uid, Array, Dictionary };
+
+    // Arrays and dictionaries inside each other. A keyed archive needs about five.
+    static constexpr int kMaxNesting = 32;
+
+    // Throws ui::Exception ("BinaryPlistError") with the reason when the bytes are refused.
+    explicit PlistReader(std::span<const std::uint8_t> bytes);
+
+    Ref top() const { return top_; }
+    std::size_t objectCount() const { return objects_.size(); }
+    Type type(Ref object) const { return objects_[object].type; }
+
+    // Items of an array, pairs of a dictionary; 0 for other types.
+    std::size_t count(Ref object) const;
+    Ref item(Ref array, std::size_t index) const;
+    Ref key(Ref dictionary, std::size_t index) const;
+    Ref value(Ref dictionary, std::size_t index) const;
+    // The value stored under key; none when there is none. Each dictionary's keys are indexed
+    // on its first lookup.
+    std::optional<Ref> find(Ref dictionary, std::string_view key) const;
+
+    // The value of an object of that type; false, 0 or empty for another type.
+    bool boolean(Ref object) const;
+    // Integers of 1, 2 and 4 bytes are unsigned, of 8 bytes signed; of 16 bytes the low 8.
+    std::int64_t integer(Ref object) const;
+    double real(Ref object) const;  // reals and dates
+    std::uint64_t uid(Ref object) const;
+    std::string string(Ref object) const;  // as UTF-8
+    std::span<const std::uint8_t> data(Ref object) const;
+
+  private:
+    struct Object {
+        std::uint32_t payload = 0;  // where the value, characters or references start
+        std::uint32_t count = 0;    // bytes of a number or data, characters, items or pairs
+        Type type = Type::Null;
+    };
+    // The hash index of one dictionary's keys, in index_: table size, then slots (pair + 1).
+    struct KeyIndex {
+        std::uint32_t start = 0;
+        std::uint32_t size = 0;
+    };
+
+    void readTrailer();
+    void readObject(Ref object);
+    void checkReferences() const;
+    void checkStructure() const;
+    Ref reference(std::size_t at) const;
+    std::uint64_t keyHash(Ref key) const;
+    bool keyEquals(Ref key, std::string_view text) const;
+    const KeyIndex& indexFor(Ref dictionary) const;
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t objectsEnd_ = 0;
+    std::size_t offsetTable_ = 0;
+    std::size_t offsetWidth_ = 0;
+    std::size_t refWidth_ = 0;
+    Ref top_ = 0;
+    std::vector<Object> objects_;
+    mutable std::vector<std::uint64_t> keyHashes_;  // 0: not yet computed
+    mutable std::vector<KeyIndex> indexes_;         // per object; size 0: not yet built
+    mutable std::vector<std::uint32_t> index_;
+};
+
+}  // namespace ui
