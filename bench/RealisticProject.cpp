@@ -6,10 +6,10 @@
 #include <map>
 #include <random>
 
+#include "elements/ElementRegistry.h"
 #include "elements/basic/ImageElem.h"
 #include "model/GroupedElement.h"
 #include "model/Page.h"
-#include "panels/PaletteTable.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/views/ImageView.h"
@@ -50,7 +50,7 @@ ui::ImagePtr picture(std::mt19937& random) {
 }
 
 wm::ElementPtr element(std::mt19937& random, std::size_t index, const ui::ImagePtr& photo) {
-    const auto& entries = wm::paletteEntries();
+    const auto& entries = wm::elementRows();
     wm::ElementPtr e;
     for (std::size_t tries = 0; !e && tries < entries.size(); ++tries) {
         const auto& entry = entries[(index + tries) % entries.size()];
