@@ -42,17 +42,19 @@ void setReadOut(const ElementHost& host, const std::string& text) {
     if (PositionReadout* readout = host.readout()) readout->setText(text);
 }
 
-bool selectionBoxShown(const ElementHost& vc) { return vc.selectionBox && !vc.selectionBox->hidden(); }
+bool selectionBoxShown(const ElementHost& editor) {
+    return editor.selectionBox && !editor.selectionBox->hidden();
+}
 
-void hideSelectionBox(ElementHost& vc) {
-    if (!vc.selectionBox) return;
-    vc.selectionBox->setHidden(true);
-    vc.selectionBox->removeFromSuperview();
+void hideSelectionBox(ElementHost& editor) {
+    if (!editor.selectionBox) return;
+    editor.selectionBox->setHidden(true);
+    editor.selectionBox->removeFromSuperview();
 }
 
 // A link read from a file may name a page the project does not have: that is no link.
-bool linksToPage(const ElementHost& vc, const Element& element) {
-    return element.linkPage >= 1 && element.linkPage <= vc.currentProjectPageCount();
+bool linksToPage(const ElementHost& editor, const Element& element) {
+    return element.linkPage >= 1 && element.linkPage <= editor.currentProjectPageCount();
 }
 
 // Sends a drag step (or the snap that ends one) to a group's members before the group, so that
@@ -94,40 +96,40 @@ bool ElementView::performAction(const std::string& action, const void* withSende
     if (!parentElement || !parentElement->mainViewController) return true;
     // The command may take this element off the page; it stays alive until the command is done.
     auto keepElement = parentElement->shared_from_this();
-    ElementHost& vc = *parentElement->mainViewController;
-    const auto dismissPopover = [&vc] {
-        if (ui::PopoverController* popover = vc.sharedPopover()) popover->dismissPopoverAnimated(true);
+    ElementHost& editor = *parentElement->mainViewController;
+    const auto dismissPopover = [&editor] {
+        if (ui::PopoverController* popover = editor.sharedPopover()) popover->dismissPopoverAnimated(true);
     };
     if (action == "infoElementMenuClick:") {
-        vc.showPropertiesPopover();
+        editor.showPropertiesPopover();
     } else if (action == "lockElementMenuClick:") {
         const bool lock = !parentElement->isLocked;
-        const auto selection = vc.selectedElements;
+        const auto selection = editor.selectedElements;
         for (const auto& e : selection) {
             const bool before = e->isLocked;
             e->isLocked = lock;
             e->resize();
             e->setResizeFrameDisplay();
-            if (HistoryManager* history = vc.history()) history->logLockAction(e, before);
+            if (HistoryManager* history = editor.history()) history->logLockAction(e, before);
         }
     } else if (action == "copyElementMenuClick:") {
-        vc.copyButtonClicked();
+        editor.copyButtonClicked();
         dismissPopover();
     } else if (action == "cloneElementMenuClick:") {
-        vc.copyButtonClicked();
+        editor.copyButtonClicked();
         dismissPopover();
-        vc.pasteButtonClicked();
+        editor.pasteButtonClicked();
     } else if (action == "deleteElementMenuClick:") {
-        if (ElementPropertiesViewController* properties = vc.properties()) properties->deleteElement();
+        if (ElementPropertiesViewController* properties = editor.properties()) properties->deleteElement();
     } else if (action == "groupElementMenuClick:") {
-        GroupingManager* grouping = vc.grouping();
+        GroupingManager* grouping = editor.grouping();
         auto group = grouping ? grouping->groupSelectedElements() : nullptr;
-        if (group && vc.history()) vc.history()->logGroupAction(group);
+        if (group && editor.history()) editor.history()->logGroupAction(group);
     } else if (action == "ungroupElementMenuClick:") {
         auto group = std::dynamic_pointer_cast<GroupedElement>(keepElement);
-        GroupingManager* grouping = vc.grouping();
+        GroupingManager* grouping = editor.grouping();
         if (!group || !grouping) return true;
-        if (HistoryManager* history = vc.history()) history->logUngroupAction(group);
+        if (HistoryManager* history = editor.history()) history->logUngroupAction(group);
         grouping->ungroupElement(group);
     }
     return true;
@@ -137,33 +139,33 @@ bool ElementView::performAction(const std::string& action, const void* withSende
 
 void ElementView::touchesBegan(const ui::TouchSet& touches, const ui::Event& event) {
     auto keep = shared_from_this();
-    ElementHost* vc = parentElement ? parentElement->mainViewController : nullptr;
+    ElementHost* editor = parentElement ? parentElement->mainViewController : nullptr;
     if (auto group = groupView()) {
-        if (vc) hideReadOut(*vc);
+        if (editor) hideReadOut(*editor);
         group->touchesBegan(touches, event);
         return;
     }
-    if (!vc || touches.empty()) return;
+    if (!editor || touches.empty()) return;
     // A marker index left from an earlier touch must never turn this one into a resize.
     lastHitResizer = -1;
-    hideReadOut(*vc);
-    if (PageView* pageView = currentPageView(vc)) {
+    hideReadOut(*editor);
+    if (PageView* pageView = currentPageView(editor)) {
         pageView->touchedElementView = std::static_pointer_cast<ElementView>(keep);
         pageView->touchesBegan(touches, event);
     }
-    if (vc->mode() != AppViewState::Presentation || !linksToPage(*vc, *parentElement)) return;
+    if (editor->mode() != AppViewState::Presentation || !linksToPage(*editor, *parentElement)) return;
     // The link's highlight stands over the page in the controller's view, never among the
     // page view's element views.
     auto page = parentElement->page.lock();
-    ui::View* root = vc->rootView();
-    if (!page || !page->pageView || !vc->selectionBox || !root) return;
-    if (vc->selectionBox->hidden() || vc->selectionBox->superview() != root) {
-        root->addSubview(vc->selectionBox);
-        vc->selectionBox->setHidden(false);
-        root->bringSubviewToFront(vc->selectionBox.get());
+    ui::View* root = editor->rootView();
+    if (!page || !page->pageView || !editor->selectionBox || !root) return;
+    if (editor->selectionBox->hidden() || editor->selectionBox->superview() != root) {
+        root->addSubview(editor->selectionBox);
+        editor->selectionBox->setHidden(false);
+        root->bringSubviewToFront(editor->selectionBox.get());
     }
     const ui::Rect rect{parentElement->position, parentElement->size};
-    vc->selectionBox->setFrame(page->pageView->convertRectTo(rect, root));
+    editor->selectionBox->setFrame(page->pageView->convertRectTo(rect, root));
 }
 
 void ElementView::touchesMoved(const ui::TouchSet& touches, const ui::Event& event) {
@@ -172,25 +174,25 @@ void ElementView::touchesMoved(const ui::TouchSet& touches, const ui::Event& eve
         group->touchesMoved(touches, event);
         return;
     }
-    ElementHost* vc = parentElement ? parentElement->mainViewController : nullptr;
-    if (!vc || touches.empty()) return;
-    if (event.allTouches().size() > 1 || vc->isPanningPageView) return;
-    const AppViewState mode = vc->mode();
+    ElementHost* editor = parentElement ? parentElement->mainViewController : nullptr;
+    if (!editor || touches.empty()) return;
+    if (event.allTouches().size() > 1 || editor->isPanningPageView) return;
+    const AppViewState mode = editor->mode();
     if (mode == AppViewState::Presentation) {
-        vc->touchesMoved(touches, event);
+        editor->touchesMoved(touches, event);
         return;
     }
     if (mode != AppViewState::PageView) return;
 
     const ui::Touch& touch = *touches.front();
-    const auto& selection = vc->selectedElements;
+    const auto& selection = editor->selectedElements;
     const bool markerDrag = resizeMarkerFromInt(lastHitResizer) != ResizeMarker::None &&
                             selection.size() == 1 && selection.front().get() == parentElement;
     if (markerDrag) {
         dragMarker(touch);
     } else if (parentElement->isSelected) {
         moveSelection(touch);
-    } else if (PageView* pageView = currentPageView(vc);
+    } else if (PageView* pageView = currentPageView(editor);
                pageView && pageView->touchedElementView.lock() != keep) {
         // Perhaps a marker drag of the selected element that began on this one.
         pageView->touchesMoved(touches, event);
@@ -199,18 +201,18 @@ void ElementView::touchesMoved(const ui::TouchSet& touches, const ui::Event& eve
 }
 
 void ElementView::moveSelection(const ui::Touch& touch) {
-    ElementHost& vc = *parentElement->mainViewController;
-    const auto selection = vc.selectedElements;
+    ElementHost& editor = *parentElement->mainViewController;
+    const auto selection = editor.selectedElements;
     const bool allLocked =
         std::all_of(selection.begin(), selection.end(), [](const ElementPtr& e) { return e->isLocked; });
     auto page = parentElement->page.lock();
-    if (allLocked || !page || !page->pageView || !vc.guides()) return;
-    AlignmentGuideManager& guides = *vc.guides();
+    if (allLocked || !page || !page->pageView || !editor.guides()) return;
+    AlignmentGuideManager& guides = *editor.guides();
     if (!parentElement->hasMoved) {
         parentElement->hasMoved = true;
-        showReadOut(vc);
+        showReadOut(editor);
         guides.setAlignmentBoundsWithElements(selection);
-        if (HistoryManager* history = vc.history()) history->logMoveAction(selection);
+        if (HistoryManager* history = editor.history()) history->logMoveAction(selection);
     }
     const ui::Point p = touch.locationInView(page->pageView.get());
     guides.adjustBounds({p.x - elementOffset.x, p.y - elementOffset.y});
@@ -219,25 +221,25 @@ void ElementView::moveSelection(const ui::Touch& touch) {
         if (!e->isLocked) e->moveTo(p, elementOffset, alignmentAdjustment);
     }
     elementOffset = p;
-    setReadOut(vc, ui::stringWithFormat("X: %0.0f, Y: %0.0f", guides.minX + alignmentAdjustment.x + 12,
-                                        guides.minY + alignmentAdjustment.y + 12));
+    setReadOut(editor, ui::stringWithFormat("X: %0.0f, Y: %0.0f", guides.minX + alignmentAdjustment.x + 12,
+                                            guides.minY + alignmentAdjustment.y + 12));
 }
 
 void ElementView::dragMarker(const ui::Touch& touch) {
-    ElementHost& vc = *parentElement->mainViewController;
-    PageView* pageView = currentPageView(&vc);
-    auto page = wm::currentPage(&vc);
-    if (!pageView || !page || pageView->touchedElementView.lock().get() != this || !vc.guides()) return;
+    ElementHost& editor = *parentElement->mainViewController;
+    PageView* pageView = currentPageView(&editor);
+    auto page = wm::currentPage(&editor);
+    if (!pageView || !page || pageView->touchedElementView.lock().get() != this || !editor.guides()) return;
     const ResizeMarker marker = resizeMarkerFromInt(lastHitResizer);
-    const auto selection = vc.selectedElements;
+    const auto selection = editor.selectedElements;
     parentElement->startResizing();
-    if (!parentElement->hasResized && vc.history()) vc.history()->logMoveAction(selection);
-    showReadOut(vc);
+    if (!parentElement->hasResized && editor.history()) editor.history()->logMoveAction(selection);
+    showReadOut(editor);
 
-    const ui::Point q = touch.locationInView(vc.rootView());
+    const ui::Point q = touch.locationInView(editor.rootView());
     const float s = page->pageScale > 0 ? page->pageScale : 1;
     const ui::Point d{(q.x - lastTouchLocation.x) * (1 / s), (q.y - lastTouchLocation.y) * (1 / s)};
-    AlignmentGuideManager& guides = *vc.guides();
+    AlignmentGuideManager& guides = *editor.guides();
     guides.setAlignmentBoundsWithElements(selection);
     guides.adjustBounds(d);
     if (auto own = parentElement->page.lock())
@@ -245,20 +247,20 @@ void ElementView::dragMarker(const ui::Touch& touch) {
     resizeWithMembers(*parentElement, marker, d);
     parentElement->hasResized = true;
     lastTouchLocation = q;
-    setReadOut(vc,
+    setReadOut(editor,
                ui::stringWithFormat("W: %0.0f, H: %0.0f", parentElement->size.width + alignmentAdjustment.x,
                                     parentElement->size.height + alignmentAdjustment.y));
 }
 
 void ElementView::placeReadOut(const ui::Touch& touch) {
-    ElementHost& vc = *parentElement->mainViewController;
-    PositionReadout* readout = vc.readout();
+    ElementHost& editor = *parentElement->mainViewController;
+    PositionReadout* readout = editor.readout();
     if (!readout) return;
-    if (selectionBoxShown(vc)) {
+    if (selectionBoxShown(editor)) {
         readout->hide();
         return;
     }
-    readout->placeAbove(touch.locationInView(vc.rootView()));
+    readout->placeAbove(touch.locationInView(editor.rootView()));
 }
 
 void ElementView::touchesEnded(const ui::TouchSet& touches, const ui::Event& event) {
@@ -267,12 +269,12 @@ void ElementView::touchesEnded(const ui::TouchSet& touches, const ui::Event& eve
         group->touchesEnded(touches, event);
         return;
     }
-    ElementHost* vc = parentElement ? parentElement->mainViewController : nullptr;
-    if (!vc || touches.empty()) return;
-    const AppViewState mode = vc->mode();
+    ElementHost* editor = parentElement ? parentElement->mainViewController : nullptr;
+    if (!editor || touches.empty()) return;
+    const AppViewState mode = editor->mode();
     if (mode == AppViewState::Presentation) {
         if (endInPresentation(touches, event)) return;
-    } else if (mode == AppViewState::PageView && !selectionBoxShown(*vc)) {
+    } else if (mode == AppViewState::PageView && !selectionBoxShown(*editor)) {
         endInPageView(touches, event);
     }
     if (parentElement) endCommon(touches, event);
@@ -283,26 +285,26 @@ void ElementView::touchesCancelled(const ui::TouchSet& touches, const ui::Event&
 }
 
 bool ElementView::endInPresentation(const ui::TouchSet& touches, const ui::Event& event) {
-    ElementHost& vc = *parentElement->mainViewController;
-    if (vc.isSwipingProject || vc.isPinchingPage || vc.isPanningPageView) {
-        vc.isSwipingProject = false;
-        if (event.allTouches().size() == 1) vc.isPinchingPage = vc.isPanningPageView = false;
-        hideSelectionBox(vc);
+    ElementHost& editor = *parentElement->mainViewController;
+    if (editor.isSwipingProject || editor.isPinchingPage || editor.isPanningPageView) {
+        editor.isSwipingProject = false;
+        if (event.allTouches().size() == 1) editor.isPinchingPage = editor.isPanningPageView = false;
+        hideSelectionBox(editor);
         return true;
     }
-    if (!linksToPage(vc, *parentElement)) {
-        vc.touchesEnded(touches, event);
+    if (!linksToPage(editor, *parentElement)) {
+        editor.touchesEnded(touches, event);
         return false;
     }
-    vc.switchToPageStart(parentElement->linkPage - 1);
-    hideSelectionBox(vc);
+    editor.switchToPageStart(parentElement->linkPage - 1);
+    hideSelectionBox(editor);
     return false;
 }
 
 void ElementView::endInPageView(const ui::TouchSet& touches, const ui::Event& event) {
-    ElementHost& vc = *parentElement->mainViewController;
+    ElementHost& editor = *parentElement->mainViewController;
     Element& element = *parentElement;
-    PageView* pageView = currentPageView(&vc);
+    PageView* pageView = currentPageView(&editor);
     auto touched = pageView ? pageView->touchedElementView.lock() : nullptr;
     if (touched && touched.get() != this && touched->parentElement &&
         (touched->parentElement->hasMoved || touched->parentElement->hasResized)) {
@@ -318,7 +320,7 @@ void ElementView::endInPageView(const ui::TouchSet& touches, const ui::Event& ev
     if (!dragged && element.isSelected) {
         if (touch.tapCount == 2) {
             element.hideQuickMenu();
-            vc.showPropertiesPopover();
+            editor.showPropertiesPopover();
         } else if (const ui::MenuController& menu = ui::MenuController::shared();
                    menu.isMenuVisible() || menu.wasHiddenByTouch(touch)) {
             element.hideQuickMenu();
@@ -327,11 +329,11 @@ void ElementView::endInPageView(const ui::TouchSet& touches, const ui::Event& ev
         }
     } else if (dragged) {
         element.showQuickMenu();
-        hideReadOut(vc);
+        hideReadOut(editor);
         commitDrag();
     } else {
-        if (vc.currentTouches.size() == 1 || event.allTouches().size() == 1) vc.unselectAllControls();
-        if (!vc.isPanningPageView && !vc.isPinchingPage && !element.isSelected) {
+        if (editor.currentTouches.size() == 1 || event.allTouches().size() == 1) editor.unselectAllControls();
+        if (!editor.isPanningPageView && !editor.isPinchingPage && !element.isSelected) {
             element.enterSelectedMode();
             if (touch.tapCount == 1) element.showQuickMenu();
         }
@@ -341,9 +343,9 @@ void ElementView::endInPageView(const ui::TouchSet& touches, const ui::Event& ev
 
 // The snap shown during the drag becomes part of the stored rectangles.
 void ElementView::commitDrag() {
-    ElementHost& vc = *parentElement->mainViewController;
+    ElementHost& editor = *parentElement->mainViewController;
     Element& element = *parentElement;
-    const auto selection = vc.selectedElements;
+    const auto selection = editor.selectedElements;
     if (element.hasMoved) {
         for (const auto& e : selection) {
             if (e->isLocked) continue;
@@ -355,8 +357,8 @@ void ElementView::commitDrag() {
     // One more drag step by the snap: it keeps the 3-point minimum and reaches group members.
     if (element.hasResized && marker != ResizeMarker::None)
         resizeWithMembers(element, marker, alignmentAdjustment);
-    if (HistoryManager* history = vc.history()) history->logMoveAction(selection);
-    if (AlignmentGuideManager* guides = vc.guides()) guides->hideGuidelines();
+    if (HistoryManager* history = editor.history()) history->logMoveAction(selection);
+    if (AlignmentGuideManager* guides = editor.guides()) guides->hideGuidelines();
     alignmentAdjustment = {};
     lastHitResizer = -1;
     element.resize();
@@ -366,13 +368,13 @@ void ElementView::commitDrag() {
 }
 
 void ElementView::endCommon(const ui::TouchSet& touches, const ui::Event& event) {
-    ElementHost& vc = *parentElement->mainViewController;
+    ElementHost& editor = *parentElement->mainViewController;
     parentElement->hasMoved = false;
     parentElement->hasResized = false;
-    vc.shouldKeepPageLocked = false;
-    vc.currentTouches.remove(touches);
-    if (event.allTouches().size() == 1) vc.currentTouches.clear();
-    if (vc.currentTouches.empty() && selectionBoxShown(vc)) vc.doMultiSelectControls();
+    editor.shouldKeepPageLocked = false;
+    editor.currentTouches.remove(touches);
+    if (event.allTouches().size() == 1) editor.currentTouches.clear();
+    if (editor.currentTouches.empty() && selectionBoxShown(editor)) editor.doMultiSelectControls();
 }
 
 }  // namespace wm

@@ -26,9 +26,9 @@ bool PageView::canPerformAction(const std::string& action, const void*) const {
 bool PageView::performAction(const std::string& action, const void* withSender) {
     if (!canPerformAction(action, withSender)) return false;
     auto keep = shared_from_this();
-    ElementHost* vc = host();
+    ElementHost* editor = host();
     if (action == "pasteQuickMenuClick:") {
-        if (vc) vc->pasteButtonClicked();
+        if (editor) editor->pasteButtonClicked();
         return true;
     }
     auto page = parentPage.lock();
@@ -42,23 +42,23 @@ bool PageView::performAction(const std::string& action, const void* withSender) 
 
 void PageView::touchesBegan(const ui::TouchSet& touches, const ui::Event& event) {
     auto keep = shared_from_this();
-    ElementHost* vc = host();
-    if (!vc || touches.empty()) return;
-    if (PositionReadout* readout = vc->readout()) readout->hide();
-    vc->currentTouches.add(touches);
+    ElementHost* editor = host();
+    if (!editor || touches.empty()) return;
+    if (PositionReadout* readout = editor->readout()) readout->hide();
+    editor->currentTouches.add(touches);
     if (event.allTouches().size() > 1) return;
-    vc->isPanningPageView = false;
-    vc->isPinchingPage = false;
-    const AppViewState mode = vc->mode();
+    editor->isPanningPageView = false;
+    editor->isPinchingPage = false;
+    const AppViewState mode = editor->mode();
     if (mode == AppViewState::Presentation) {
-        vc->touchesBegan(touches, event);
+        editor->touchesBegan(touches, event);
         return;
     }
-    if (mode != AppViewState::PageView || vc->selectedElements.empty()) return;
+    if (mode != AppViewState::PageView || editor->selectedElements.empty()) return;
 
     const ui::Touch& touch = *touches.front();
-    if (vc->selectedElements.size() == 1) {
-        ElementPtr selected = vc->selectedElements.front();
+    if (editor->selectedElements.size() == 1) {
+        ElementPtr selected = editor->selectedElements.front();
         beginWithOneSelected(*selected, touch, touches, event);
         return;
     }
@@ -67,7 +67,7 @@ void PageView::touchesBegan(const ui::TouchSet& touches, const ui::Event& event)
 
 void PageView::beginWithOneSelected(Element& selected, const ui::Touch& touch, const ui::TouchSet& touches,
                                     const ui::Event& event) {
-    ElementHost& vc = *host();
+    ElementHost& editor = *host();
     const bool onElement = touchedElementView.lock() != nullptr;
     auto page = parentPage.lock();
     const bool onThisPage = page && std::find_if(page->elements.begin(), page->elements.end(),
@@ -76,20 +76,20 @@ void PageView::beginWithOneSelected(Element& selected, const ui::Touch& touch, c
     std::shared_ptr<ElementView> view = selected.elementView;
     if (!onThisPage || !view) {
         // The selection lies elsewhere; the touch is the touched view's own.
-        if (!onElement) vc.touchesBegan(touches, event);
+        if (!onElement) editor.touchesBegan(touches, event);
         return;
     }
     touchedElementView = view;
     prepareForDrag(*view, touch);
     view->lastHitResizer = -1;
 
-    const ui::View* root = vc.rootView();
+    const ui::View* root = editor.rootView();
     const float zoomed = convertRectFrom({0, 0, 40, 40}, root).size.width;
     const float hitSize = std::max(40.0f, zoomed);
     const std::optional<ResizeMarker> hit = markerHitTest(selected, touch.locationInView(this), hitSize);
     if (hit) view->lastHitResizer = toInt(*hit);
     if (hit || onElement) return;
-    vc.touchesBegan(touches, event);
+    editor.touchesBegan(touches, event);
     touchedElementView.reset();
 }
 
@@ -100,31 +100,31 @@ void PageView::prepareForDrag(ElementView& view, const ui::Touch& touch) {
         view.parentElement->hasResized = false;
     }
     view.touchOffset = touch.locationInView(&view);
-    ElementHost* vc = host();
-    view.lastTouchLocation = touch.locationInView(vc ? vc->rootView() : nullptr);
+    ElementHost* editor = host();
+    view.lastTouchLocation = touch.locationInView(editor ? editor->rootView() : nullptr);
     view.elementOffset = touch.locationInView(this);
 }
 
 void PageView::touchesMoved(const ui::TouchSet& touches, const ui::Event& event) {
     auto keep = shared_from_this();
-    ElementHost* vc = host();
-    if (!vc) return;
+    ElementHost* editor = host();
+    if (!editor) return;
     if (auto touched = touchedElementView.lock()) {
         if (touched->lastHitResizer != -1) touched->touchesMoved(touches, event);
         return;
     }
-    vc->touchesMoved(touches, event);
+    editor->touchesMoved(touches, event);
 }
 
 void PageView::touchesEnded(const ui::TouchSet& touches, const ui::Event& event) {
     auto keep = shared_from_this();
-    ElementHost* vc = host();
-    if (!vc) return;
+    ElementHost* editor = host();
+    if (!editor) return;
     if (auto touched = touchedElementView.lock()) {
         touched->touchesEnded(touches, event);
     } else {
-        if (!vc->selectionBox || vc->selectionBox->hidden()) vc->unselectAllControls();
-        vc->touchesEnded(touches, event);
+        if (!editor->selectionBox || editor->selectionBox->hidden()) editor->unselectAllControls();
+        editor->touchesEnded(touches, event);
     }
     touchedElementView.reset();
 }

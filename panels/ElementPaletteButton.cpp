@@ -118,12 +118,12 @@ void ElementPaletteButton::touchesMoved(const ui::TouchSet& touches, const ui::E
 }
 
 void ElementPaletteButton::enterPage(ui::Point m) {
-    ElementHost& vc = *mainViewController;
-    PagePtr page = vc.currentPage();
+    ElementHost& editor = *mainViewController;
+    PagePtr page = editor.currentPage();
     if (!page || !page->pageView) return;
     // The ghost stays visible where it hangs over the canvas's edge.
     page->pageView->setClipsToBounds(false);
-    if (PositionReadout* readout = vc.readout()) readout->show();
+    if (PositionReadout* readout = editor.readout()) readout->show();
     const ui::Size now = ghostView->frame().size;
     ghostView->removeFromSuperview();
     page->pageView->addSubview(ghostView);
@@ -136,21 +136,21 @@ void ElementPaletteButton::enterPage(ui::Point m) {
 }
 
 void ElementPaletteButton::dragOverPage(ui::Point g, ui::Point m) {
-    ElementHost& vc = *mainViewController;
-    PagePtr page = vc.currentPage();
+    ElementHost& editor = *mainViewController;
+    PagePtr page = editor.currentPage();
     const ui::Size size = ghostView->frame().size;
     ui::Point adj;
-    if (vc.guides() && page) {
-        AlignmentGuideManager& guides = *vc.guides();
+    if (editor.guides() && page) {
+        AlignmentGuideManager& guides = *editor.guides();
         const ui::Rect ghostFrame = centredFrame(m, size);
         guides.setAlignmentBounds({ghostFrame.origin, {size.width + 10, size.height + 10}});
         adj = guides.checkNewAlignmentsWithElements(page->elements);
-        if (PositionReadout* readout = vc.readout())
+        if (PositionReadout* readout = editor.readout())
             readout->showPosition(guides.minX + adj.x + kMarkerMargin, guides.minY + adj.y + kMarkerMargin);
     }
     alignmentAdjustment = adj;
     ghostView->setFrame(centredFrame(m, size, adj));
-    if (PositionReadout* readout = vc.readout()) readout->placeAbove(g);
+    if (PositionReadout* readout = editor.readout()) readout->placeAbove(g);
 }
 
 void ElementPaletteButton::touchesEnded(const ui::TouchSet& touches, const ui::Event& event) {
@@ -273,14 +273,14 @@ void ElementPaletteButton::cancelPendingRemoval() {
 }
 
 void ElementPaletteButton::flyToMiddle() {
-    ElementHost& vc = *mainViewController;
-    PagePtr page = vc.currentPage();
-    if (!page || !vc.rootView()) return;
-    const ui::Point c = vc.isLandscape() ? ui::Point{512, 384} : ui::Point{384, 512};
+    ElementHost& editor = *mainViewController;
+    PagePtr page = editor.currentPage();
+    if (!page || !editor.rootView()) return;
+    const ui::Point c = editor.isLandscape() ? ui::Point{512, 384} : ui::Point{384, 512};
     const float s = page->pageScale;
     const ui::Size image = ghostView->image() ? ghostView->image()->size() : ghostView->frame().size;
     const ui::Size scaled{image.width * s, image.height * s};
-    vc.rootView()->addSubview(ghostView);
+    editor.rootView()->addSubview(ghostView);
     auto ghost = ghostView;
     auto weak = weakSelf();
     ui::View::animate(
@@ -325,24 +325,24 @@ void ElementPaletteButton::createElementAtPoint(ui::Point point) {
 
 void ElementPaletteButton::createCopyAt(ui::Point point, ui::Size ghostSize) {
     if (!mainViewController || !theElement) return;
-    ElementHost& vc = *mainViewController;
-    PagePtr page = vc.currentPage();
+    ElementHost& editor = *mainViewController;
+    PagePtr page = editor.currentPage();
     if (!page) return;
     const ui::Size canvas = page->canvasSize;
     if (!(point.x > 0 && point.x < canvas.width && point.y > 0 && point.y < canvas.height)) return;
 
-    vc.unselectAllControls();
+    editor.unselectAllControls();
     ElementPtr c = theElement->copyWithZone();
     if (!c) return;
     // The copy's views are built with its own page and controller, never the template's.
     c->page = page;
-    c->mainViewController = &vc;
+    c->mainViewController = &editor;
     page->addElementToPage(c, false);
     c->position = {clampedOrigin(point.x, ghostSize.width, c->size.width, canvas.width),
                    clampedOrigin(point.y, ghostSize.height, c->size.height, canvas.height)};
     c->resize();
     c->enterSelectedMode();
-    vc.runChangePipeline(page);
+    editor.runChangePipeline(page);
     ui::Analytics::logEvent("Add Control", {{"Control", c->name}});
 }
 

@@ -95,7 +95,7 @@ void ElementPaletteCategoryView::fillPalette(PaletteCategory category) {
         b->resetTouch();
         b->removeFromSuperview();
     }
-    ElementHost* vc = palette ? palette->mainViewController : nullptr;
+    ElementHost* editor = palette ? palette->mainViewController : nullptr;
     std::vector<ElementKind> kinds;
     std::vector<float> heights;
     std::vector<std::shared_ptr<ElementPaletteButton>> made;
@@ -105,11 +105,11 @@ void ElementPaletteCategoryView::fillPalette(PaletteCategory category) {
         // Templates belong to no page: every copy gets the page that is current when it is made.
         ElementPtr element = row.make();
         if (!element) continue;
-        element->mainViewController = vc;
+        element->mainViewController = editor;
         auto button = std::make_shared<ElementPaletteButton>(element);
         const ui::Size size = element->getButtonSize();
         button->buttonView->setFrame({0, 0, size.width, size.height});
-        button->mainViewController = vc;
+        button->mainViewController = editor;
         kinds.push_back(kind);
         heights.push_back(size.height);
         made.push_back(button);

@@ -12,9 +12,9 @@ void ElementPaletteView::touchesEnded(const ui::TouchSet&, const ui::Event&) {
     } else {
         palette->slideInPalette();
     }
-    if (ElementHost* vc = palette->mainViewController) {
-        vc->isPinchingPage = false;
-        vc->isPanningPageView = false;
+    if (ElementHost* editor = palette->mainViewController) {
+        editor->isPinchingPage = false;
+        editor->isPanningPageView = false;
     }
 }
 
