@@ -1,6 +1,5 @@
 #include "elements/basic/IconElem.h"
 
-
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
