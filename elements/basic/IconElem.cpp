@@ -282,6 +282,7 @@ void IconElem::segmentChanged(ui::SegmentedControl& control) {
     thickness = static_cast<float>(segment == 3 ? kCustom : segment + 1);
     setResizeFrameDisplay();
     resize();
+    ElementRows::showSizeInPopover(*this);  // a fixed code squares it under the fields
     if (history) history->logThicknessAction(self, sizeCode());
     if (history) history->logMoveAction({self});
 }

@@ -192,9 +192,9 @@ TEST(PictureElemsTest, ASizeCodeOutsideTheSegmentsIsTheFreeSize) {
         ui::Size size;  // laid out from 120 x 80
     };
     const Case cases[] = {
-        {0, 0, {120, 80}},  {1, 1, {75, 75}},     {3, 3, {25, 25}},   {3.5f, 3, {25, 25}},
-        {4, 0, {120, 80}},  {-1, 0, {120, 80}},   {-0.5f, 0, {120, 80}}, {1e9f, 0, {120, 80}},
-        {std::numeric_limits<float>::quiet_NaN(), 0, {120, 80}},
+        {0, 0, {120, 80}},     {1, 1, {75, 75}},     {3, 3, {25, 25}},
+        {3.5f, 3, {25, 25}},   {4, 0, {120, 80}},    {-1, 0, {120, 80}},
+        {-0.5f, 0, {120, 80}}, {1e9f, 0, {120, 80}}, {std::numeric_limits<float>::quiet_NaN(), 0, {120, 80}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thickness);
@@ -509,6 +509,8 @@ TEST_F(PictureRowsTest, UndoingAFixedSizeRestoresTheFreeRectangle) {
     segments->setSelectedSegmentIndex(0);
     segments->sendActionsForControlEvents(ui::ControlEventValueChanged);
     EXPECT_EQ(e->size, (ui::Size{75, 75}));
+    EXPECT_EQ(pop().widthTextField->text(), "75") << "the fields show the square at once";
+    EXPECT_EQ(pop().heightTextField->text(), "75");
     while (history().historyIndex < static_cast<int>(entries())) undo();
     EXPECT_EQ(e->sizeCode(), IconElem::kCustom);
     EXPECT_EQ(e->size, (ui::Size{120, 80}));
