@@ -196,6 +196,11 @@ void ElementPropertiesViewController::applyClassRestrictions(const Element& e) {
     showSizeFields(widthTextField->enabled() && !fixed.width, heightTextField->enabled() && !fixed.height);
 }
 
+void ElementPropertiesViewController::showSizeFieldsFor(const Element& e) {
+    const Element::FixedSizeFields fixed = e.fixedSizeFields();
+    showSizeFields(!e.isLocked && !fixed.width, !e.isLocked && !fixed.height);
+}
+
 void ElementPropertiesViewController::fillFields(const Element& e) {
     xPosTextField->setText(rounded(e.position.x));
     yPosTextField->setText(rounded(e.position.y));

@@ -58,6 +58,9 @@ class ElementPropertiesViewController : public ui::ViewController {
     void setupContentView();
     // Fills it for two or more.
     void setupContentViewForMultiple();
+    // The width and height fields open or closed for the element as it is now: closed when it
+    // is locked or its class fixes that side.
+    void showSizeFieldsFor(const Element& element);
     // The content size last set: 300 x (rows + 284), or + 430 with the colour panel.
     ui::Size contentSize() const { return contentSize_; }
 

@@ -184,11 +184,12 @@ std::shared_ptr<PropertyRow> PropertyRow::segmentedRow(const std::string& captio
 
 std::shared_ptr<PropertyRow> PropertyRow::pictureButtonsRow(const std::string& caption,
                                                             const std::vector<std::string>& pictures,
-                                                            std::function<void(int)> tapped) {
-    auto row = make(kTextHeight, caption, 60);
+                                                            std::function<void(int)> tapped,
+                                                            const PictureButtonsShape& shape) {
+    auto row = make(kTextHeight, caption, shape.captionWidth);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        auto button =
-            std::make_shared<ui::Button>(ui::Rect{90 + 40.0f * i, 5, 35, 35}, ui::ButtonType::Custom);
+        auto button = std::make_shared<ui::Button>(
+            ui::Rect{90 + shape.pitch * static_cast<float>(i), 5, 35, 35}, ui::ButtonType::Custom);
         button->setImage(ui::Image::named(pictures[i]), ui::ControlStateNormal);
         button->tag = static_cast<int>(i);
         button->addTarget(

@@ -27,6 +27,12 @@ class RowTextViewDelegate;
 // Literal: taken as typed (no autocorrection, no capitals, the default keyboard).
 enum class RowTextKind { Plain, CommaList, WebAddress, Literal };
 
+// The caption's width and the buttons' pitch of a row of picture buttons.
+struct PictureButtonsShape {
+    float captionWidth = 60;
+    float pitch = 40;
+};
+
 // The shape of a multi-line text row; the defaults are the standard "Text:" row.
 struct TextViewRowShape {
     float height = 88;
@@ -80,11 +86,12 @@ class PropertyRow : public ui::View {
     // A caption and a switch at switchX showing on.
     static std::shared_ptr<PropertyRow> switchRow(const std::string& caption, float captionWidth,
                                                   float switchX, bool on, SwitchChange change);
-    // A caption (60 wide) and one 35-point picture button per picture, from x 90 every 40
-    // points, tagged by their place; a tap hands the tag over.
+    // A caption and one 35-point picture button per picture, from x 90 every pitch points,
+    // tagged by their place; a tap hands the tag over.
     static std::shared_ptr<PropertyRow> pictureButtonsRow(const std::string& caption,
                                                           const std::vector<std::string>& pictures,
-                                                          std::function<void(int)> tapped);
+                                                          std::function<void(int)> tapped,
+                                                          const PictureButtonsShape& shape = {});
     // A 44-point row of a caption and a segmented control at frame, the selected segment chosen.
     static std::shared_ptr<PropertyRow> segmentedRow(const std::string& caption, float captionWidth,
                                                      std::vector<std::string> segments, ui::Rect frame,

@@ -3,14 +3,23 @@
 #include <algorithm>
 
 #include "elements/ElementKit.h"
-#include "platform/base/StringUtil.h"
+#include "elements/ItemCap.h"
 #include "platform/views/Label.h"
 
 namespace wm {
 
 Cells cellsOf(const std::string& text) {
+    // A label per cell of the grid, rows times the widest row: the rows past the cap go, and
+    // the text is not cut further once they would.
     Cells cells;
-    for (const auto& row : ui::split(text, "\n")) cells.push_back(ui::split(row, ","));
+    std::size_t widest = 0;
+    for (const auto& row : splitAtMost(text, '\n', kMaxItemPieces)) {
+        cells.push_back(splitAtMost(row, ',', kMaxItemPieces));
+        widest = std::max(widest, cells.back().size());
+        if (cells.size() * widest > kMaxItemPieces) break;
+    }
+    const std::size_t rows = std::max<std::size_t>(1, kMaxItemPieces / widest);
+    if (cells.size() > rows) cells.resize(rows);
     return cells;
 }
 

@@ -17,7 +17,8 @@ namespace wm {
 
 using Cells = std::vector<std::vector<std::string>>;
 
-// Every line of the text, each cut at its commas; never empty, nor is any row.
+// Every line of the text, each cut at its commas; never empty, nor is any row. At most
+// kMaxItemPieces cells in the grid of rows times the widest row; the rest is not drawn.
 Cells cellsOf(const std::string& text);
 // The cell, or "" outside the table.
 std::string cellAt(const Cells& cells, std::size_t row, std::size_t column);

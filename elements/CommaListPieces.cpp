@@ -1,15 +1,18 @@
 #include "elements/CommaListPieces.h"
 
+#include "elements/ItemCap.h"
+
 #include "canvas/ElementPropertiesViewController.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "model/Element.h"
-#include "platform/base/StringUtil.h"
 #include "platform/views/Label.h"
 
 namespace wm {
 
-std::vector<std::string> commaListItems(const std::string& text) { return ui::split(text, ","); }
+std::vector<std::string> commaListItems(const std::string& text) {
+    return splitAtMost(text, ',', kMaxItemPieces);
+}
 
 std::shared_ptr<ui::Label> makeItemLabel(const Element& element, const std::string& item,
                                          ui::TextAlignment alignment) {
@@ -49,7 +52,10 @@ void addItemRows(Element& element, ElementPropertiesViewController& popover, con
     // A negative index is past the end too; with no items there is no end to be past.
     const bool pastTheEnd =
         element.activeTabIndex < 0 || static_cast<std::size_t>(element.activeTabIndex) >= n;
-    if (n > 0 && pastTheEnd) element.activeTabIndex = 0;
+    if (n > 0 && pastTheEnd) {
+        element.activeTabIndex = 0;
+        element.resize();
+    }
     const std::string shown = spec.labels ? itemLabelText(*spec.labels, element.activeTabIndex) : "";
     auto indexRow = PropertyRow::indexRow(
         "Tab:", 50, shown, ElementRows::indexSliderValue(element.activeTabIndex, n), spec.indexChange);
@@ -60,6 +66,11 @@ void addItemRows(Element& element, ElementPropertiesViewController& popover, con
             PropertyRow::switchRow(spec.switchCaption, 120, spec.switchX, element.isOn, spec.switchChange));
     rows.push_back(ElementRows::linkRow(element));
     ElementRows::offerColorAreas(popover, true, true, true);
+}
+
+std::int32_t shownItemIndex(std::int32_t index, std::size_t count) {
+    if (count == 0 || index < 0) return 0;
+    return static_cast<std::size_t>(index) < count ? index : static_cast<std::int32_t>(count - 1);
 }
 
 bool chooseItem(Element& element, float sliderValue, std::size_t count, const ItemLabels& labels,

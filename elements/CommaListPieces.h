@@ -22,7 +22,8 @@ class ElementPropertiesViewController;
 
 using ItemLabels = std::vector<std::shared_ptr<ui::Label>>;
 
-// Split at every ",", with no trimming and empty items kept: "" is one empty item.
+// Split at every ",", with no trimming and empty items kept: "" is one empty item. At most
+// kMaxItemPieces: the items past them are not drawn.
 std::vector<std::string> commaListItems(const std::string& text);
 
 // A label piece showing item: "Helvetica" at the element's font size, clear background.
@@ -36,13 +37,17 @@ void styleItemLabel(ui::Label& label, const Element& element, const std::string&
 // Cells to divide the width by: the labels built, else the items of the text; never 0.
 std::size_t itemCount(const Element& element, std::size_t labelsBuilt);
 
+// The item a selection is drawn and exported at: the stored index (a file may store any)
+// kept within the count items; 0 without items. The stored value is left as it is.
+std::int32_t shownItemIndex(std::int32_t index, std::size_t count);
+
 // The index row's value: the text of label k, empty when there is none.
 std::string itemLabelText(const ItemLabels& labels, std::int32_t k);
 
 // The Text (a comma list), Font Size, "Tab:" and Link To Page rows, with a switch row between the
 // last two when one is given, then all three colour areas, text first. The selected index is put
-// back to 0 first when it names no item (a negative one counts as past the end); nothing is laid
-// out again here.
+// back to 0 first when it names no item (a negative one counts as past the end), and the element
+// is laid out again so that it shows the index the row shows.
 struct ItemRowsSpec {
     std::string placeholder{};
     std::weak_ptr<ui::TextField>* fontTextField = nullptr;

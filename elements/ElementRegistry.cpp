@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "elements/basic/ArrowElem.h"
 #include "elements/basic/BigTitleElem.h"
 #include "elements/basic/BracketsElem.h"
 #include "elements/basic/BreadCrumbsElem.h"
@@ -86,11 +87,10 @@ ElementRow built(std::string stored, std::string display, std::string picture, f
 }  // namespace
 
 const std::vector<ElementRow>& elementRows() {
-    using K = ElementKind;
     // clang-format off
     static const std::vector<ElementRow> table = {
         built<AlertBoxElem>(            "AlertBoxElem",            "Alert Box",             "pal_obj_stickynote.png",      50,  kNoPanel),
-        unbuilt(K::Arrow,               "ArrowElem",               "Arrow",                 "pal_obj_arrow.png",           30,  kNoPanel),
+        built<ArrowElem>(               "ArrowElem",               "Arrow",                 "pal_obj_arrow.png",           30,  kNoPanel),
         built<BackButtonElem>(          "BackButtonElem",          "Back Button",           "pal_obj_backbtn.png",         30,  kColours),
         built<BigTitleElem>(            "BigTitleElem",            "Big Title",             "pal_obj_bigtitle.png",        30,  kColours),
         built<BracketsElem>(            "BracketsElem",            "Brackets",              "pal_obj_brackets.png",        50,  kNoPanel),

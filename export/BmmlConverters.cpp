@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "elements/CommaListPieces.h"
 #include "export/BmmlFormat.h"
 #include "model/Element.h"
 #include "platform/base/StringUtil.h"
@@ -71,7 +72,9 @@ BmmlLineRule fontSize() {
 
 BmmlLineRule selectedIndex() {
     return [](const BmmlSource& s) {
-        return property("selectedIndex", std::to_string(s.element.activeTabIndex));
+        // Where the bar draws it: a stored index past the items is drawn on the last.
+        const auto items = commaListItems(s.element.text).size();
+        return property("selectedIndex", std::to_string(shownItemIndex(s.element.activeTabIndex, items)));
     };
 }
 

@@ -34,8 +34,11 @@ class HistoryAction {
     std::int32_t thickness = 0;
     std::int32_t color = 0;
     std::int32_t section = 0;  // Color: 0 text, 1 background, 2 border
-    // The "after" of a value edit whose "before" is the next older entry: both are one step.
+    // The "after" of a value edit: it and every entry back to its "before", editSpan entries
+    // older, are one step. An edit may log several kinds around one change (a move and a
+    // thickness, say); their pairs nest, and the outermost pair makes the step.
     bool closesEdit = false;
+    int editSpan = 0;
 };
 
 }  // namespace wm

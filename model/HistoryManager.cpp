@@ -137,13 +137,23 @@ bool isSnapshotKind(HistoryActionType type) {
     }
 }
 
-// Whether an entry of this kind for these elements is the "after" of the edit whose "before" is
-// the newest entry.
-bool closesOpenEdit(const HistoryAction& newest, HistoryActionType type, const ElementList& elements,
-                    std::int32_t section) {
-    if (!isSnapshotKind(type) || newest.actionType != type || newest.closesEdit) return false;
-    if (newest.elements != elements) return false;
-    return type != HistoryActionType::Color || newest.section == section;
+bool matchesBefore(const HistoryAction& before, HistoryActionType type, const ElementList& elements,
+                   std::int32_t section) {
+    if (before.actionType != type || before.closesEdit || before.elements != elements) return false;
+    return type != HistoryActionType::Color || before.section == section;
+}
+
+// How far back (newest at 0) the "before" lies that an entry of this kind for these elements
+// closes: the newest entry, or the one just older than the finished pairs nested inside it;
+// none when there is no such entry.
+std::optional<int> openEditBefore(const std::vector<std::shared_ptr<HistoryAction>>& history,
+                                  HistoryActionType type, const ElementList& elements, std::int32_t section) {
+    if (!isSnapshotKind(type)) return std::nullopt;
+    std::size_t at = 0;
+    while (at < history.size() && history[at]->closesEdit)
+        at += static_cast<std::size_t>(history[at]->editSpan) + 1;
+    if (at >= history.size() || !matchesBefore(*history[at], type, elements, section)) return std::nullopt;
+    return static_cast<int>(at);
 }
 
 }  // namespace
@@ -161,10 +171,18 @@ std::shared_ptr<HistoryAction> HistoryManager::record(HistoryActionType type, co
     action->actionType = type;
     action->elements = elements;
     action->section = section;
-    action->closesEdit =
-        !actionHistory.empty() && closesOpenEdit(*actionHistory.front(), type, elements, section);
+    if (auto before = openEditBefore(actionHistory, type, elements, section)) {
+        action->closesEdit = true;
+        action->editSpan = *before + 1;
+    }
     actionHistory.insert(actionHistory.begin(), action);
     if (actionHistory.size() > kMaxEntries) actionHistory.pop_back();
+    // A step cut in two by the limit becomes plain entries.
+    for (std::size_t at = 0; at < actionHistory.size(); ++at) {
+        HistoryAction& kept = *actionHistory[at];
+        if (kept.closesEdit && at + static_cast<std::size_t>(kept.editSpan) >= actionHistory.size())
+            kept.closesEdit = false;
+    }
     return action;
 }
 
@@ -245,10 +263,15 @@ void HistoryManager::undoLastAction() {
     const int count = static_cast<int>(actionHistory.size());
     if (historyIndex < count) {
         const auto action = actionHistory[static_cast<size_t>(historyIndex)];
-        if (action->closesEdit && historyIndex + 1 < count) {
-            // One press undoes the whole edit: the values from before it, past both entries.
-            apply(*actionHistory[static_cast<size_t>(historyIndex + 1)], true);
-            historyIndex += 2;
+        if (action->closesEdit && historyIndex + action->editSpan < count) {
+            // One press undoes the whole edit: the values from before it, newest "before" first,
+            // past all its entries.
+            const int last = historyIndex + action->editSpan;
+            for (int at = historyIndex; at <= last; ++at) {
+                const auto& entry = *actionHistory[static_cast<size_t>(at)];
+                if (!entry.closesEdit) apply(entry, true);
+            }
+            historyIndex = last + 1;
         } else {
             apply(*action, true);
             ++historyIndex;
@@ -260,13 +283,22 @@ void HistoryManager::undoLastAction() {
 void HistoryManager::redoNextAction() {
     setButtons(true, std::nullopt);
     if (historyIndex > 0) {
-        --historyIndex;
-        // Onto an edit's "before": the press redoes the edit with the "after" in front of it.
-        const auto& landed = *actionHistory[static_cast<size_t>(historyIndex)];
-        if (historyIndex > 0 && !landed.closesEdit &&
-            actionHistory[static_cast<size_t>(historyIndex - 1)]->closesEdit)
-            --historyIndex;
-        apply(*actionHistory[static_cast<size_t>(historyIndex)], false);
+        const int oldest = historyIndex - 1;
+        // The step whose oldest entry is the next to redo: its "after" entries, oldest first.
+        int first = oldest;
+        for (int at = oldest; at >= 0; --at) {
+            const auto& entry = *actionHistory[static_cast<size_t>(at)];
+            if (entry.closesEdit && at + entry.editSpan == oldest) first = at;
+        }
+        if (first == oldest) {
+            apply(*actionHistory[static_cast<size_t>(oldest)], false);
+        } else {
+            for (int at = oldest; at >= first; --at) {
+                const auto& entry = *actionHistory[static_cast<size_t>(at)];
+                if (entry.closesEdit) apply(entry, false);
+            }
+        }
+        historyIndex = first;
     }
     if (historyIndex == 0) setButtons(std::nullopt, false);
 }

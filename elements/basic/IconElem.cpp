@@ -1,7 +1,5 @@
 #include "elements/basic/IconElem.h"
 
-#include <cmath>
-
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "canvas/PropertyRow.h"
@@ -158,7 +156,8 @@ IconElem::IconElem() {
 }
 
 int IconElem::sizeCode() const {
-    if (!std::isfinite(thickness) || std::fabs(thickness) > 1e6f) return -1;
+    // A code no segment offers (a file may carry any number) is the free size everywhere.
+    if (!(thickness >= 0 && thickness < 4)) return kCustom;
     return static_cast<int>(thickness);
 }
 
@@ -210,7 +209,10 @@ void IconElem::setResizeFrameDisplay() {
     for (const auto& marker : resizerMarkerViews) marker->setHidden(true);
 }
 
-bool IconElem::canResizeWithMarker(ResizeMarker) const { return group.lock() || sizeCode() == kCustom; }
+bool IconElem::canResizeWithMarker(ResizeMarker marker) const {
+    if (isLocked || marker == ResizeMarker::None) return false;
+    return group.lock() || sizeCode() == kCustom;
+}
 
 void IconElem::doActiveIndex(std::int32_t index) {
     activeTabIndex = index;
@@ -274,11 +276,15 @@ void IconElem::segmentChanged(ui::SegmentedControl& control) {
     if (segment < 0 || segment > 3) return;
     auto self = shared_from_this();
     HistoryManager* history = this->history();
+    // The rectangle too: a fixed code squares the icon, and undo must bring a free size back.
+    if (history) history->logMoveAction({self});
     if (history) history->logThicknessAction(self, sizeCode());
     thickness = static_cast<float>(segment == 3 ? kCustom : segment + 1);
-    if (history) history->logThicknessAction(self, sizeCode());
     setResizeFrameDisplay();
     resize();
+    ElementRows::showSizeInPopover(*this);  // a fixed code squares it under the fields
+    if (history) history->logThicknessAction(self, sizeCode());
+    if (history) history->logMoveAction({self});
 }
 
 void IconElem::copyExtraFieldsTo(Element& copy) const {

@@ -28,7 +28,7 @@ class IconElem : public ElementClassOf<IconElem, ElementKind::Icon> {
     void setIconFilenames() { iconFilenames = iconTable(); }
     // The picture of activeTabIndex; none for an index the table does not have.
     void reloadImage();
-    // thickness truncated to a whole code; -1 when it is not finite or far out of range.
+    // thickness truncated to a whole code; kCustom for anything outside 0..3.
     int sizeCode() const;
     // The side of a fixed code's square, 0 for the free size and unknown codes.
     static float sideFor(int code);
@@ -43,7 +43,8 @@ class IconElem : public ElementClassOf<IconElem, ElementKind::Icon> {
 
     // The chooser's button b: its tag is the icon, logged before and after.
     void iconButtonClick(ui::Button& button);
-    // The size control: segment + 1, "Cust" giving 0, logged before and after.
+    // The size control: segment + 1, "Cust" giving 0; the code and the rectangle logged before
+    // and after.
     void segmentChanged(ui::SegmentedControl& control);
 
     void initWithCoder(ui::Decoder& decoder) override;

@@ -66,11 +66,12 @@ ui::ImagePtr storedPicture(const std::shared_ptr<ui::Codable>& stored) {
     return image ? image->image : nullptr;
 }
 
-// Whole pixels for a side in points, as the image scaling rounds them; 0 for none.
+// Whole pixels for a side in points, as the image scaling rounds them. A side of no length (or
+// a negative one a file may carry) still keeps a pixel of the picture rather than losing it.
 double pixelsFor(float points) {
-    if (!std::isfinite(points)) return 0;
-    const double px = std::ceil(double(points) - 0.001);
-    return px > 0 ? px : 0;
+    if (!std::isfinite(points)) return 1;
+    const double px = std::ceil(std::fabs(double(points)) - 0.001);
+    return px >= 1 ? px : 1;
 }
 
 }  // namespace
@@ -143,7 +144,6 @@ void ImageElem::importImageButtonClicked(ui::Button&) {
 ui::ImagePtr ImageElem::importedPicture(const ui::ImagePtr& photo, ui::Size target) {
     if (!photo || photo->scale() <= 0) return nullptr;
     double w = pixelsFor(target.width), h = pixelsFor(target.height);
-    if (w <= 0 || h <= 0) return nullptr;
     // A picture past the decoding limits would be saved but never read back.
     const double side = ui::Image::kMaxPixels;
     const double fit =

@@ -33,7 +33,8 @@ class ImageElem : public ElementClassOf<ImageElem, ElementKind::Image>,
     void imagePickerControllerDidCancel(ui::ImagePickerController* picker) override;
 
     // The picture as it is stored: exactly `size` in pixels, upright, unless that is past what a
-    // project file may hold, when it is the largest picture of the same shape that fits.
+    // project file may hold, when it is the largest picture of the same shape that fits; at
+    // least one pixel each way.
     static ui::ImagePtr importedPicture(const ui::ImagePtr& photo, ui::Size size);
 
     void encodeWithCoder(ui::Coder& coder) const override;

@@ -14,6 +14,7 @@
 #include "model/ElementHost.h"
 #include "model/HistoryManager.h"
 #include "platform/base/Format.h"
+#include "platform/storage/Decoder.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Slider.h"
 #include "platform/views/Switch.h"
@@ -164,6 +165,12 @@ void LineElem::textFieldDidEndEditing(ui::TextField& field) {
     }
     if (field.isFirstResponder()) field.resignFirstResponder();
     endResizing();
+}
+
+void LineElem::initWithCoder(ui::Decoder& decoder) {
+    Element::initWithCoder(decoder);
+    if (decoder.containsValueForKey("elementThicknessKey")) return;
+    thickness = std::clamp(isRotated ? size.width : size.height, 1.0f, 50.0f);
 }
 
 void LineElem::copyExtraFieldsTo(Element& copy) const {

@@ -26,6 +26,8 @@ class LineElem : public ElementClassOf<LineElem, ElementKind::Line> {
     bool canResizeWithMarker(ResizeMarker marker) const override;
     void setResizeFrameDisplay() override;
     void setupPopoverView(ElementPropertiesViewController& popover) override;
+    // A stored line without a thickness is as thick as its cross size (1 to 50), not invisible.
+    void initWithCoder(ui::Decoder& decoder) override;
 
     // "Vertical:": one undo entry, recorded after the change; only the length stays typeable.
     void switchChanged(ui::Switch& control);

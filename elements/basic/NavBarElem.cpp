@@ -70,8 +70,8 @@ float NavBarElem::cellWidth() const {
 ui::Rect NavBarElem::selectedAreaFrame() const {
     const ui::Rect content = BoxPieces::contentRect(*this);
     const float a = cellWidth();
-    return {content.origin.x + a * static_cast<float>(activeTabIndex), content.origin.y, a,
-            content.size.height};
+    const auto shown = shownItemIndex(activeTabIndex, itemCount(*this, navBarLabels.size()));
+    return {content.origin.x + a * static_cast<float>(shown), content.origin.y, a, content.size.height};
 }
 
 void NavBarElem::resize() {

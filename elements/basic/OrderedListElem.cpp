@@ -1,4 +1,5 @@
 #include "elements/basic/OrderedListElem.h"
+#include "elements/ItemCap.h"
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
@@ -6,7 +7,6 @@
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
 #include "platform/base/Format.h"
-#include "platform/base/StringUtil.h"
 #include "platform/views/Label.h"
 #include "platform/views/SegmentedControl.h"
 
@@ -14,7 +14,7 @@ namespace wm {
 
 namespace {
 
-std::vector<std::string> listItems(const std::string& text) { return ui::split(text, ","); }
+std::vector<std::string> listItems(const std::string& text) { return splitAtMost(text, ',', kMaxItemPieces); }
 
 }  // namespace
 

@@ -87,8 +87,8 @@ float TabPanelElem::tabWidth() const {
 
 ui::Rect TabPanelElem::activeTabFrame() const {
     const float a = tabWidth();
-    return {tl.x + 12 + a * static_cast<float>(activeTabIndex) + 3, tl.y + 12, a + tr.x - tl.x - 3,
-            kActiveTabHeight};
+    const auto shown = shownItemIndex(activeTabIndex, itemCount(*this, tabPanelLabels.size()));
+    return {tl.x + 12 + a * static_cast<float>(shown) + 3, tl.y + 12, a + tr.x - tl.x - 3, kActiveTabHeight};
 }
 
 void TabPanelElem::resize() {

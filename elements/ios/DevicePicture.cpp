@@ -1,7 +1,5 @@
 #include "elements/ios/DevicePicture.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "canvas/ElementPropertiesViewController.h"
@@ -10,6 +8,7 @@
 #include "elements/BoxPieces.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
+#include "elements/ProportionalDrag.h"
 #include "elements/TextPieces.h"
 #include "model/ElementHost.h"
 #include "model/HistoryManager.h"
@@ -17,11 +16,6 @@
 #include "platform/views/Switch.h"
 
 namespace wm {
-namespace {
-
-constexpr float kMinimumSide = 3;
-
-}  // namespace
 
 void DevicePicture::changeImage() {
     if (picture_) picture_->setImage(ui::Image::named(currentPicture()));
@@ -65,6 +59,8 @@ void DevicePicture::switchChanged(ui::Switch& control) {
     isRotated = control.isOn();
     if (HistoryManager* undo = history()) undo->logRotateAction(self, isRotated);
     doRotate();
+    // The turn changed the size under the popover's fields.
+    ElementRows::showSizeInPopover(*this);
     resize();
 }
 
@@ -96,40 +92,19 @@ void DevicePicture::setResizeFrameDisplay() {
 }
 
 void DevicePicture::resizeWithMarker(ResizeMarker marker, ui::Point d) {
-    // A member follows its group's stretch; a flat element has no proportions left to keep.
-    const bool proportional = size.height != 0 && std::isfinite(size.width / size.height);
-    if (group.lock() || !proportional) {
+    // A member follows its group's stretch.
+    if (group.lock()) {
         Element::resizeWithMarker(marker, d);
         return;
     }
-    const float ratio = size.width / size.height;
-    const float larger = std::fabs(d.x) > std::fabs(d.y) ? d.x : d.y;
-    switch (marker) {
-        case ResizeMarker::TopLeft:
-            position.x += larger * ratio;
-            position.y += larger;
-            size.width -= larger * ratio;
-            size.height -= larger;
-            break;
-        case ResizeMarker::BottomRight:
-            size.width += larger * ratio;
-            size.height += larger;
-            break;
-        case ResizeMarker::TopRight:
-            position.y += d.y;
-            size.width -= d.y * ratio;
-            size.height -= d.y;
-            break;
-        case ResizeMarker::BottomLeft:
-            position.x -= d.y * ratio;
-            size.width += d.y * ratio;
-            size.height += d.y;
-            break;
-        default:
-            break;
-    }
-    size.width = std::max(size.width, kMinimumSide);
-    size.height = std::max(size.height, kMinimumSide);
+    // A side typed or stored as 0 has no proportions to keep: it starts at the minimum.
+    if (!(size.width > 0)) size.width = kMinimumDraggedSide;
+    if (!(size.height > 0)) size.height = kMinimumDraggedSide;
+    const MarkerChange change = proportionalCornerChange(marker, d, size.width / size.height);
+    position.x += change.dx;
+    position.y += change.dy;
+    size.width = atLeastMinimumSide(size.width + change.dw);
+    size.height = atLeastMinimumSide(size.height + change.dh);
     resize();
 }
 

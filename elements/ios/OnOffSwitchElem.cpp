@@ -45,7 +45,7 @@ void OnOffSwitchElem::constructView() {
     onOffSwitchSelectedArea = std::make_shared<ui::ImageView>(ui::Image::named(selectedPictureFor(isOn)));
     // A stored text that is not the word of the state is put right here.
     text = wordFor(isOn);
-    onOffSwitchLabel->setTextColor(labelColourFor(isOn));
+    onOffSwitchLabel->setTextColor(wordColour());
     for (const auto& piece : std::initializer_list<std::shared_ptr<ui::View>>{
              onOffSwitchArea, onOffSwitchSelectedArea, onOffSwitchTopLine, onOffSwitchRightLine,
              onOffSwitchBottomLine, onOffSwitchMidLine, onOffSwitchLeftLine, onOffSwitchLabel})
@@ -87,6 +87,7 @@ void OnOffSwitchElem::resize() {
         onOffSwitchLabel->setText(text);
         onOffSwitchLabel->setFont(ui::Font::boldSystemFont(fontSize));
     }
+    if (onOffSwitchLabel) onOffSwitchLabel->setTextColor(wordColour());
     if (onOffSwitchArea) onOffSwitchArea->setOverlayColor(getColorFor(1));
     const auto border = getColorFor(2);
     for (const auto& line : lines())
@@ -110,7 +111,13 @@ void OnOffSwitchElem::doOnOff() {
     if (onOffSwitchSelectedArea)
         onOffSwitchSelectedArea->setImage(ui::Image::named(selectedPictureFor(isOn)));
     text = wordFor(isOn);
-    if (onOffSwitchLabel) onOffSwitchLabel->setTextColor(labelColourFor(isOn));
+    if (onOffSwitchLabel) onOffSwitchLabel->setTextColor(wordColour());
+}
+
+// A text colour chosen in the colour panel shows; without one the word keeps the state's shade.
+ui::Color OnOffSwitchElem::wordColour() const {
+    if (textColor > 0) return getColorFor(0).value_or(ui::Color::black());
+    return labelColourFor(isOn);
 }
 
 void OnOffSwitchElem::setupPopoverView(ElementPropertiesViewController& popover) {

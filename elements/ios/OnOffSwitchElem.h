@@ -26,6 +26,8 @@ class OnOffSwitchElem : public ElementClassOf<OnOffSwitchElem, ElementKind::OnOf
     std::weak_ptr<ui::TextField> fontTextField;  // the popover's font field while it shows
 
     static const char* wordFor(bool on) { return on ? "On" : "Off"; }
+    // The colour of the word: the text colour when one is chosen, else the state's own.
+    ui::Color wordColour() const;
 
     void constructView() override;
     void destroyView() override;

@@ -1,4 +1,5 @@
 #include "elements/ios/SegmentedControlElem.h"
+#include "elements/CommaListPieces.h"
 
 #include "canvas/ElementView.h"
 #include "elements/BoxPieces.h"
@@ -64,8 +65,9 @@ void SegmentedControlElem::createLabelsAndDividers() {
 }
 
 ui::Rect SegmentedControlElem::selectedAreaFrame() const {
-    const float segment = size.width / static_cast<float>(segmentedControlLabels.size());
-    return {tl.x + 12 + static_cast<float>(activeTabIndex) * segment, tl.y + 12, segment,
+    const std::size_t n = itemCount(*this, segmentedControlLabels.size());
+    const float segment = size.width / static_cast<float>(n);
+    return {tl.x + 12 + static_cast<float>(shownItemIndex(activeTabIndex, n)) * segment, tl.y + 12, segment,
             size.height + br.y - tl.y};
 }
 

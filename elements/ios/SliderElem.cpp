@@ -137,6 +137,8 @@ void SliderElem::switchChanged(ui::Switch& control) {
     isRotated = control.isOn();
     if (HistoryManager* undo = history()) undo->logRotateAction(shared_from_this(), isRotated);
     doRotate();
+    // The turn swapped the sides under the popover's fields.
+    ElementRows::showSizeInPopover(*this);
     resize();
 }
 

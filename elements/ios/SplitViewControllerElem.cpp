@@ -1,4 +1,5 @@
 #include "elements/ios/SplitViewControllerElem.h"
+#include "elements/ItemCap.h"
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
@@ -91,14 +92,15 @@ void SplitViewControllerElem::resize() {
 }
 
 void SplitViewControllerElem::showTitles(bool withColour) {
-    const std::vector<std::string> items = ui::split(text, ",");
+    // Both from the text as it is now, so that the element looks the same after a reload.
+    const std::vector<std::string> items = splitAtMost(text, ',', 2);
     const ui::Color colour = getColorFor(0).value_or(ui::Color::black());
     if (titleLabel) {
         titleLabel->setText(items.at(0));
         if (withColour) titleLabel->setTextColor(colour);
     }
-    if (titleLabelRight && items.size() >= 2) {
-        titleLabelRight->setText(items[1]);
+    if (titleLabelRight) {
+        titleLabelRight->setText(items.size() >= 2 ? items[1] : text);
         if (withColour) titleLabelRight->setTextColor(colour);
     }
 }

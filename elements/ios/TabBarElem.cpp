@@ -1,4 +1,5 @@
 #include "elements/ios/TabBarElem.h"
+#include "elements/CommaListPieces.h"
 
 #include "canvas/ElementView.h"
 #include "elements/ElementKit.h"
@@ -15,9 +16,10 @@ TabBarPieceRefs TabBarElem::pieces() {
 }
 
 ui::Rect TabBarElem::selectedAreaFrame() const {
-    const float tab = size.width / static_cast<float>(tabBarLabels.size());
-    return {tl.x + 12 + static_cast<float>(activeTabIndex) * tab, tl.y + 12, tab + br.x - tl.x,
-            size.height + br.y - tl.y};
+    const std::size_t n = itemCount(*this, tabBarLabels.size());
+    const float tab = size.width / static_cast<float>(n);
+    return {tl.x + 12 + static_cast<float>(shownItemIndex(activeTabIndex, n)) * tab, tl.y + 12,
+            tab + br.x - tl.x, size.height + br.y - tl.y};
 }
 
 void TabBarElem::resize() {

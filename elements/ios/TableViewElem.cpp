@@ -1,10 +1,10 @@
 #include "elements/ios/TableViewElem.h"
+#include "elements/ItemCap.h"
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
 #include "elements/ElementKit.h"
 #include "elements/ElementRows.h"
-#include "platform/base/StringUtil.h"
 #include "platform/views/Label.h"
 
 namespace wm {
@@ -41,7 +41,7 @@ void TableViewElem::takeAwayRows() {
 void TableViewElem::createLabelsAndDividers() {
     takeAwayRows();
     const ui::ImagePtr horizontal = ui::Image::named("horizontal.png");
-    for (const auto& item : ui::split(text, ",")) {
+    for (const auto& item : splitAtMost(text, ',', kMaxItemPieces)) {
         auto label = makeElementLabel(ui::TextAlignment::Left);
         label->setText(item);
         label->setFont(elementLabelFont(fontSize));
@@ -64,7 +64,7 @@ void TableViewElem::resize() {
     if (box.rightLine) box.rightLine->setFrame({w + 12 + tr.x, tr.y + 12, 3, h + br.y - tr.y});
     box.colour(*this);
 
-    const auto items = ui::split(text, ",");  // never empty
+    const auto items = splitAtMost(text, ',', kMaxItemPieces);  // never empty
     const float pitch = h / static_cast<float>(items.size());
     const float width = w + br.x - tl.x;
     const float labelHeight = tableViewLabels.empty() ? 0 : h / static_cast<float>(tableViewLabels.size());

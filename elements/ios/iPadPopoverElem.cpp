@@ -159,8 +159,12 @@ void iPadPopoverElem::sliderChanged(ui::Slider& slider) {
             ? static_cast<std::int32_t>(std::fmin(value, static_cast<float>(kLastDirection)))
             : 0;
     if (i != activeTabIndex) {
+        // Before and after, so that undo brings the earlier side back.
+        auto self = shared_from_this();
+        HistoryManager* undo = history();
+        if (undo) undo->logActiveIndexAction(self, activeTabIndex);
         activeTabIndex = i;
-        if (HistoryManager* undo = history()) undo->logActiveIndexAction(shared_from_this(), activeTabIndex);
+        if (undo) undo->logActiveIndexAction(self, activeTabIndex);
     }
     if (auto label = direction.lock())
         label->setText(isDirection(activeTabIndex) ? directionStrings[activeTabIndex] : std::string());

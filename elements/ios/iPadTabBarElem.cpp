@@ -1,4 +1,5 @@
 #include "elements/ios/iPadTabBarElem.h"
+#include "elements/CommaListPieces.h"
 
 #include "canvas/ElementView.h"
 #include "elements/BoxPieces.h"
@@ -27,8 +28,9 @@ float iPadTabBarElem::firstTabX() const {
 }
 
 ui::Rect iPadTabBarElem::selectedAreaFrame() const {
-    return {firstTabX() + tl.x + kTabWidth * static_cast<float>(activeTabIndex), tl.y + 12,
-            kTabWidth + br.x - tl.x, size.height + br.y - tl.y};
+    const auto shown = shownItemIndex(activeTabIndex, itemCount(*this, iPadTabBarLabels.size()));
+    return {firstTabX() + tl.x + kTabWidth * static_cast<float>(shown), tl.y + 12, kTabWidth + br.x - tl.x,
+            size.height + br.y - tl.y};
 }
 
 void iPadTabBarElem::resize() {

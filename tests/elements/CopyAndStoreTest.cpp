@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canvas/ElementView.h"
+#include "elements/basic/ArrowElem.h"
 #include "elements/ios/AlertBoxElem.h"
 #include "elements/ios/BackButtonElem.h"
 #include "elements/basic/BigTitleElem.h"
@@ -113,6 +114,7 @@ struct Case {
 
 const Case kCases[] = {
     {"AlertBoxElem", make<AlertBoxElem>, kText | kFontSize, 0},
+    {"ArrowElem", make<ArrowElem>, kIsOn | kIsRotated | kIndex, 0},
     {"BackButtonElem", make<BackButtonElem>, kWords | kIsOn, 0},
     {"BigTitleElem", make<BigTitleElem>, kWords, 0},
     {"BracketsElem", make<BracketsElem>, kIsRotated, 0},

@@ -226,16 +226,31 @@ TEST(DevicePicturesTest, ACornerDragKeepsTheProportions) {
     }
 }
 
-// A flat element read from a file has no ratio; it must not turn its size into NaN.
-TEST(DevicePicturesTest, AFlatElementStretchesFreely) {
-    iPadKeyboardElem e;
-    e.size = {0, 0};
-    e.resizeWithMarker(M::BottomRight, {30, 20});
-    EXPECT_EQ(e.size, (Size{30, 20}));
-    e.size = {200, 0};
-    e.resizeWithMarker(M::TopLeft, {10, -5});
-    EXPECT_EQ(e.size, (Size{190, 5}));
-    EXPECT_EQ(e.position, (ui::Point{10, -5}));
+// A flat element read from a file or typed has no ratio; it must not turn its size into NaN.
+// Its side of no length starts at the minimum, and the drag keeps the proportions from there.
+TEST(DevicePicturesTest, AFlatElementStartsAtTheMinimumAndKeepsItsProportions) {
+    struct Case {
+        Size flat;
+        M marker;
+        ui::Point step;
+        Size size;
+        ui::Point position;
+    };
+    const Case cases[] = {
+        {{0, 0}, M::BottomRight, {30, 20}, {33, 33}, {0, 0}},
+        {{200, 0}, M::BottomRight, {6, 1}, {600, 9}, {0, 0}},
+        {{-30, 60}, M::BottomLeft, {0, 20}, {4, 80}, {-1, 0}},
+        {{0, 0}, M::TopLeft, {10, -5}, {3, 3}, {10, 10}},
+    };
+    for (const Case& c : cases) {
+        iPadKeyboardElem e;
+        e.size = c.flat;
+        e.resizeWithMarker(c.marker, c.step);
+        EXPECT_FLOAT_EQ(e.size.width, c.size.width);
+        EXPECT_FLOAT_EQ(e.size.height, c.size.height);
+        EXPECT_FLOAT_EQ(e.position.x, c.position.x);
+        EXPECT_FLOAT_EQ(e.position.y, c.position.y);
+    }
 }
 
 TEST(DevicePicturesTest, MembersOfAGroupStretchWithItAndOfferEveryMarker) {

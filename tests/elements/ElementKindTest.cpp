@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/ElementRegistry.h"
+#include "elements/basic/ArrowElem.h"
 #include "elements/basic/ButtonElem.h"
 #include "model/GroupedElement.h"
 #include "model/PlainElement.h"
@@ -30,9 +31,18 @@ TEST(ElementKindTest, ColourPanelListHasTheThirtyTwoClasses) {
     EXPECT_FALSE(elementRow(ElementKind::ToolBar).hasColorPanel);
 }
 
+TEST(ElementKindTest, EveryClassIsBuilt) {
+    for (const auto& row : elementRows()) {
+        ASSERT_TRUE(row.make) << row.storedName;
+        EXPECT_EQ(row.make()->className(), row.storedName);
+    }
+}
+
 TEST(ElementKindTest, KindOfBuiltStoredAndBaseElements) {
     EXPECT_EQ(kindOf(ButtonElem()), ElementKind::Button);
-    // A stored element of a class not built yet still answers the Arrow check.
+    EXPECT_EQ(kindOf(ArrowElem()), ElementKind::Arrow);
+    // An element under a name no class has is of no kind; a kept element of a known class is.
+    EXPECT_FALSE(kindOf(PlainElement("PlannedElem", "Planned")));
     EXPECT_TRUE(isKind(PlainElement("ArrowElem", "Arrow"), ElementKind::Arrow));
     EXPECT_FALSE(kindOf(Element()));
     EXPECT_FALSE(kindOf(GroupedElement()));

@@ -329,7 +329,7 @@ TEST(ItemBarsTest, HooksOnAbsentPiecesDoNothing) {
         e->endResizing();
         EXPECT_TRUE(e->elementView->subviews().empty());
         EXPECT_EQ(c.labels(*e), 0u);
-        // An index far past the end, as a stored project may hold, is drawn where it falls.
+        // An index far past the end, as a stored project may hold, is drawn on the last item.
         e->activeTabIndex = 2147483647;
         e->constructView();
         e->activeTabIndex = -5;
@@ -422,14 +422,14 @@ TEST_F(ItemBarRowsTest, TabSliderMovesTheActivePieceWithoutAnUndoEntry) {
 TEST_F(ItemBarRowsTest, IndexPastTheItemsIsResetWhenTheRowsAreBuilt) {
     for (int stale : {3, -1}) {
         auto panel = open(std::make_shared<TabPanelElem>());
+        const Rect first = panel->tabPanelActiveTab->frame();
         panel->activeTabIndex = stale;
         panel->resize();
-        const Rect drawn = panel->tabPanelActiveTab->frame();
         show(*panel);
         EXPECT_EQ(panel->activeTabIndex, 0) << stale;
         EXPECT_EQ(row(2)->valueLabel()->text(), "Home");
         EXPECT_EQ(row(2)->slider()->value(), 0);
-        EXPECT_EQ(panel->tabPanelActiveTab->frame(), drawn) << "not laid out again at that moment";
+        EXPECT_EQ(panel->tabPanelActiveTab->frame(), first) << "laid out again at once";
         vc().unselectAllControls();
         p->removeElementFromPage(panel);
     }

@@ -16,9 +16,11 @@
 #include "model/ElementColorTable.h"
 #include "model/GroupedElement.h"
 #include "model/Page.h"
+#include "model/ProjectArchive.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "tests/elements/ElementTestSupport.h"
+#include "tests/model/ArchiveBuilder.h"
 
 namespace wm {
 namespace {
@@ -79,6 +81,41 @@ struct ScrollBarFrames {
     Rect track, top, right, bottom, left;
     Rect thumb, thumbTop, thumbRight, thumbBottom, thumbLeft;
 };
+
+// A line stored without its thickness takes its cross size, kept to the slider's 1 to 50; one
+// stored with it keeps what it stored, even 0.
+TEST(OrientedElemsTest, AStoredLineWithoutAThicknessIsAsThickAsItsCrossSize) {
+    struct Case {
+        bool vertical;
+        double w, h;
+        bool stored;
+        float thickness;
+    };
+    const Case cases[] = {
+        {false, 600, 7, false, 7},   {true, 9, 400, false, 9}, {false, 600, 0, false, 1},
+        {false, 600, 80, false, 50}, {false, 600, 7, true, 0},
+    };
+    for (const Case& c : cases) {
+        using namespace testing;
+        auto values = elementValues();
+        setKey(values, "elementIsRotatedKey", flag(c.vertical));
+        setKey(values, "elementSizeWKey", real(c.w));
+        setKey(values, "elementSizeHKey", real(c.h));
+        if (c.stored)
+            setKey(values, "elementThicknessKey", real(0));
+        else
+            removeKey(values, "elementThicknessKey");
+        auto page = object("Page", pageValues({object("LineElem", values)}));
+        const auto project = ProjectArchive::readProject(archiveOf(object("Project", projectValues({page}))));
+        ASSERT_TRUE(project);
+        auto line = std::dynamic_pointer_cast<LineElem>(project->pages.at(0)->elements.at(0));
+        ASSERT_TRUE(line);
+        EXPECT_FLOAT_EQ(line->thickness, c.thickness) << c.w << " x " << c.h;
+        line->constructView();
+        const ui::Size piece = line->lineLine->frame().size;
+        EXPECT_FLOAT_EQ(c.vertical ? piece.width : piece.height, c.thickness);
+    }
+}
 
 TEST(OrientedElemsTest, ScrollBarThumbCoversTheFirstThirtyPercentOfTheTrack) {
     struct Row {

@@ -175,6 +175,37 @@ TEST(PictureElemsTest, IconMarkersWorkOnlyAtTheFreeSizeOrInAGroup) {
     auto group = std::make_shared<GroupedElement>();
     e->group = group;
     EXPECT_TRUE(e->canResizeWithMarker(ResizeMarker::Top));
+    // Locked, neither the free size nor a group offers a marker.
+    e->isLocked = true;
+    EXPECT_FALSE(e->canResizeWithMarker(ResizeMarker::Top));
+    e->group.reset();
+    e->thickness = 0;
+    EXPECT_FALSE(e->canResizeWithMarker(ResizeMarker::BottomRight));
+}
+
+// A file may carry any number as the size code: what no segment offers is the free size, for
+// the size, the markers and the segment shown alike.
+TEST(PictureElemsTest, ASizeCodeOutsideTheSegmentsIsTheFreeSize) {
+    struct Case {
+        float thickness;
+        int code;
+        ui::Size size;  // laid out from 120 x 80
+    };
+    const Case cases[] = {
+        {0, 0, {120, 80}},     {1, 1, {75, 75}},     {3, 3, {25, 25}},
+        {3.5f, 3, {25, 25}},   {4, 0, {120, 80}},    {-1, 0, {120, 80}},
+        {-0.5f, 0, {120, 80}}, {1e9f, 0, {120, 80}}, {std::numeric_limits<float>::quiet_NaN(), 0, {120, 80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thickness);
+        auto e = built<IconElem>({120, 80});
+        e->thickness = c.thickness;
+        e->size = {120, 80};
+        e->resize();
+        EXPECT_EQ(e->sizeCode(), c.code);
+        EXPECT_EQ(e->size, c.size);
+        EXPECT_EQ(e->canResizeWithMarker(ResizeMarker::BottomRight), c.code == IconElem::kCustom);
+    }
 }
 
 TEST(PictureElemsTest, CopiesAndStoredElementsKeepOnePictureAndTheIconIndex) {
@@ -302,7 +333,16 @@ TEST(PictureElemsTest, ImportedPictureIsExactlyTheSizeAndWithinWhatAFileHolds) {
     ASSERT_TRUE(capped);
     EXPECT_EQ(capped->pixelWidth(), 8192);
     EXPECT_EQ(capped->pixelHeight(), 40);
-    EXPECT_FALSE(ImageElem::importedPicture(source, {0, 50}));
+    // An element of no width (typed or stored) still keeps the picture, a pixel wide.
+    struct Case {
+        ui::Size target;
+        ui::Size got;
+    };
+    for (const Case c : {Case{{0, 50}, {1, 50}}, Case{{-20, 30}, {20, 30}}, Case{{0, 0}, {1, 1}}}) {
+        auto picture = ImageElem::importedPicture(source, c.target);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->size(), c.got);
+    }
 }
 
 class PictureRowsTest : public testing::PopoverFixture {
@@ -420,7 +460,7 @@ TEST_F(PictureRowsTest, IconChooserAndSizeRowsWithTheirUndoEntriesAndMarkers) {
     vc().historyMgr->clearHistory();
     choose(0);
     EXPECT_EQ(e->size, (ui::Size{75, 75}));
-    EXPECT_EQ(entries(), 2u);
+    EXPECT_EQ(entries(), 4u) << "the code and the rectangle, before and after";
     choose(2);
     EXPECT_EQ(e->size, (ui::Size{25, 25}));
     choose(3);
@@ -449,6 +489,36 @@ TEST_F(PictureRowsTest, IconChooserAndSizeRowsWithTheirUndoEntriesAndMarkers) {
     undo();
     EXPECT_EQ(e->sizeCode(), 2);
     EXPECT_EQ(e->size, (ui::Size{50, 50}));
+}
+
+// Undo after a fixed size brings the free size back, rectangle and all; the size row shows
+// "Cust" for a code no segment offers.
+TEST_F(PictureRowsTest, UndoingAFixedSizeRestoresTheFreeRectangle) {
+    auto icon = std::make_shared<IconElem>();
+    icon->thickness = IconElem::kCustom;
+    icon->size = {120, 80};
+    auto e = open(icon);
+    auto segments = find<ui::SegmentedControl>(*pop().rowViews.at(1));
+    ASSERT_TRUE(segments);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 3);
+    segments->setSelectedSegmentIndex(0);
+    segments->sendActionsForControlEvents(ui::ControlEventValueChanged);
+    EXPECT_EQ(e->size, (ui::Size{75, 75}));
+    EXPECT_EQ(pop().widthTextField->text(), "75") << "the fields show the square at once";
+    EXPECT_EQ(pop().heightTextField->text(), "75");
+    while (history().historyIndex < static_cast<int>(entries())) undo();
+    EXPECT_EQ(e->sizeCode(), IconElem::kCustom);
+    EXPECT_EQ(e->size, (ui::Size{120, 80}));
+    EXPECT_EQ(markersShown(*e), 4) << "the markers of the small free size that came back";
+    while (history().historyIndex > 0) history().redoNextAction();
+    EXPECT_EQ(e->sizeCode(), IconElem::kLarge);
+    EXPECT_EQ(e->size, (ui::Size{75, 75}));
+
+    e->thickness = 7;
+    show(*e);
+    segments = find<ui::SegmentedControl>(*pop().rowViews.at(1));
+    ASSERT_TRUE(segments);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 3);
 }
 
 }  // namespace

@@ -119,6 +119,21 @@ TEST(SplitViewTest, TitlesColoursAndTearDown) {
     one->text = "";
     one->resize();
     EXPECT_EQ(one->titleLabel->text(), "");
+    EXPECT_EQ(one->titleLabelRight->text(), "");
+    // From two items to one: the detail title follows the text and the colour, as a reload shows.
+    e->text = "Solo";
+    e->textColor = 13;
+    e->resize();
+    EXPECT_EQ(e->titleLabelRight->text(), "Solo");
+    EXPECT_EQ(e->titleLabelRight->textColor(), ElementColorTable::colorAt(13));
+    auto reloaded = std::dynamic_pointer_cast<SplitViewControllerElem>(storedAndRead({e}).at(0));
+    ASSERT_TRUE(reloaded);
+    reloaded->constructView();
+    EXPECT_EQ(reloaded->titleLabelRight->text(), e->titleLabelRight->text());
+    EXPECT_EQ(reloaded->titleLabelRight->textColor(), e->titleLabelRight->textColor());
+    e->text = "A,B,C";
+    e->textColor = 8;
+    e->resize();
 
     ASSERT_EQ(e->elementView->subviews().size(), 10u);
     EXPECT_EQ(e->elementView->subviews().front(), e->splitViewArea);
@@ -201,7 +216,7 @@ TEST(PopoverElemTest, AStoredPopoverKnowsItsFourSides) {
 
 class SplitPopoverRowsTest : public testing::PopoverFixture {};
 
-TEST_F(SplitPopoverRowsTest, TheTitlesRowChangesOnlyTheTitlesItNames) {
+TEST_F(SplitPopoverRowsTest, TheTitlesRowSetsBothTitlesFromTheText) {
     auto e = open(std::make_shared<SplitViewControllerElem>());
     auto& pop = *vc().elementPropVC;
     ASSERT_EQ(pop.rowViews.size(), 2u);
@@ -217,7 +232,7 @@ TEST_F(SplitPopoverRowsTest, TheTitlesRowChangesOnlyTheTitlesItNames) {
     field->setText("Master");
     e->textFieldDidEndEditing(*field);
     EXPECT_EQ(e->titleLabel->text(), "Master");
-    EXPECT_EQ(e->titleLabelRight->text(), "View");
+    EXPECT_EQ(e->titleLabelRight->text(), "Master") << "one item: the whole text, as a reload shows it";
     EXPECT_EQ(vc().historyMgr->actionHistory.size(), 2u);
     field->setText("Mail,Inbox");
     e->textFieldDidEndEditing(*field);
@@ -225,6 +240,7 @@ TEST_F(SplitPopoverRowsTest, TheTitlesRowChangesOnlyTheTitlesItNames) {
     vc().historyMgr->undoLastAction();  // one press undoes the second commit
     EXPECT_EQ(e->text, "Master");
     EXPECT_EQ(e->titleLabel->text(), "Master");
+    EXPECT_EQ(e->titleLabelRight->text(), "Master");
 }
 
 TEST_F(SplitPopoverRowsTest, TheDirectionSliderLogsOneEntryPerStepAndTheTitleRowCommits) {
@@ -250,18 +266,22 @@ TEST_F(SplitPopoverRowsTest, TheDirectionSliderLogsOneEntryPerStepAndTheTitleRow
     EXPECT_EQ(label->text(), "Up");
     slider->setValue(1.0f);
     e->sliderChanged(*slider);
-    EXPECT_EQ(history.actionHistory.size(), 1u);
+    EXPECT_EQ(history.actionHistory.size(), 2u) << "before and after";
     EXPECT_EQ(label->text(), "Right");
     expectNear(e->iPadPopOverArrow->frame(), {212, 156, 13, 31});
     slider->setValue(3.9f);
     e->sliderChanged(*slider);
     EXPECT_EQ(e->activeTabIndex, 3);
     EXPECT_EQ(label->text(), "Left");
-    EXPECT_EQ(history.actionHistory.size(), 2u);
-    history.undoLastAction();
-    history.undoLastAction();
+    EXPECT_EQ(history.actionHistory.size(), 4u);
+    history.undoLastAction();  // one press a step
     EXPECT_EQ(e->activeTabIndex, 1);
     expectNear(e->iPadPopOverArrow->frame(), {212, 156, 13, 31});
+    // The side before the first step comes back too.
+    history.undoLastAction();
+    EXPECT_EQ(e->activeTabIndex, 0);
+    const Rect up = e->iPadPopOverArrow->frame();
+    EXPECT_LT(up.origin.y, 156) << "the arrow on top again";
 
     auto field = row(0)->textField();
     field->setText("Settings");

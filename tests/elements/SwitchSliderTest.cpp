@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "canvas/ElementPropertiesViewController.h"
@@ -10,13 +12,19 @@
 #include "canvas/PropertyRow.h"
 #include "elements/ios/OnOffSwitchElem.h"
 #include "elements/ios/SliderElem.h"
+#include "elements/ios/iPadFrameElem.h"
+#include "elements/ios/iPadKeyboardElem.h"
+#include "elements/ios/iPhoneFrameElem.h"
+#include "elements/ios/iPhoneKeyboardElem.h"
 #include "model/ElementColorTable.h"
 #include "model/HistoryManager.h"
 #include "model/Page.h"
+#include "platform/base/Format.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/Switch.h"
+#include "platform/views/TextField.h"
 #include "tests/app/PopoverFixture.h"
 #include "tests/elements/ElementTestSupport.h"
 
@@ -111,16 +119,28 @@ TEST(OnOffSwitchTest, NewSwitchBuildsInOrderAndAStoredWrongWordIsPutRight) {
     EXPECT_EQ(pieces[6], e->onOffSwitchLeftLine);
     EXPECT_EQ(pieces[7], e->onOffSwitchLabel);
     EXPECT_EQ(e->onOffSwitchLabel->font(), ui::Font::boldSystemFont(20));
+    // A chosen text colour shows in either state; without one the word keeps the state's shade.
     e->textColor = 7;
     e->resize();
-    EXPECT_EQ(e->onOffSwitchLabel->textColor(), ui::Color::whiteColor()) << "the text colour never shows";
+    EXPECT_EQ(e->onOffSwitchLabel->textColor(), ElementColorTable::colorAt(7));
+    e->isOn = false;
+    e->doOnOff();
+    EXPECT_EQ(e->onOffSwitchLabel->textColor(), ElementColorTable::colorAt(7));
+    e->textColor = 0;
+    e->resize();
+    EXPECT_EQ(e->onOffSwitchLabel->textColor(), ui::Color::lightGray());
+    e->isOn = true;
+    e->doOnOff();
+    EXPECT_EQ(e->onOffSwitchLabel->textColor(), ui::Color::whiteColor());
 
     auto stored = std::make_shared<OnOffSwitchElem>();
     stored->isOn = false;
     stored->text = "On";
+    stored->textColor = 13;
     stored->constructView();
     EXPECT_EQ(stored->text, "Off");
     EXPECT_EQ(stored->onOffSwitchLabel->text(), "Off");
+    EXPECT_EQ(stored->onOffSwitchLabel->textColor(), ElementColorTable::colorAt(13));
     stored->destroyView();
     EXPECT_TRUE(stored->elementView->subviews().empty());
     stored->destroyView();
@@ -303,6 +323,40 @@ TEST_F(SwitchSliderRowsTest, TheVerticalRowTurnsTheSliderAndOnlyTheEndMarkersSho
     e->setResizeFrameDisplay();
     e->resize();
     EXPECT_TRUE(shownMarkers().empty());
+}
+
+// Every row that changes the size shows the new size in the popover's fields at once, so that
+// leaving a field afterwards cannot write the old size back.
+TEST_F(SwitchSliderRowsTest, RowsThatChangeTheSizeShowItInTheSizeFields) {
+    struct Case {
+        const char* name;
+        std::function<ElementPtr()> make;
+    };
+    const Case cases[] = {
+        {"slider", [] { return std::make_shared<SliderElem>(); }},
+        {"iPhone", [] { return std::make_shared<iPhoneFrameElem>(); }},
+        {"iPad", [] { return std::make_shared<iPadFrameElem>(); }},
+        {"iPhone keyboard", [] { return std::make_shared<iPhoneKeyboardElem>(); }},
+        {"iPad keyboard", [] { return std::make_shared<iPadKeyboardElem>(); }},
+    };
+    const auto shown = [](float side) { return ui::stringWithFormat("%0.0f", std::round(side)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = open(c.make());
+        const ui::Size before = e->size;
+        flip(*row(0));  // each turns on its first row
+        ASSERT_NE(e->size, before);
+        auto& pop = *vc().elementPropVC;
+        EXPECT_EQ(pop.widthTextField->text(), shown(e->size.width));
+        EXPECT_EQ(pop.heightTextField->text(), shown(e->size.height));
+        const ui::Size turned = e->size;
+        pop.textFieldDidEndEditing(*pop.widthTextField);
+        pop.textFieldDidEndEditing(*pop.heightTextField);
+        EXPECT_NEAR(e->size.width, turned.width, 0.5f) << "leaving the fields keeps the turned size";
+        EXPECT_NEAR(e->size.height, turned.height, 0.5f);
+        vc().unselectAllControls();
+        p->removeElementFromPage(e);
+    }
 }
 
 }  // namespace

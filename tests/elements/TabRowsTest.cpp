@@ -138,13 +138,14 @@ TEST_F(TabRowsTest, AnIndexPastTheItemsIsKeptUntilTheRowsAreBuiltAgain) {
     bar->activeTabIndex = 2;
     bar->resize();
     commit(*row(0)->textField(), *bar, "Recent,All");
-    // Not clamped: the selected tab stands past the second one.
+    // Kept as stored, but drawn on the last tab rather than outside the bar.
     EXPECT_EQ(bar->activeTabIndex, 2);
-    EXPECT_EQ(bar->tabBarSelectedArea->frame(), (ui::Rect{332, 12, 160, 50}));
+    EXPECT_EQ(bar->tabBarSelectedArea->frame(), (ui::Rect{172, 12, 160, 50}));
     show(*bar);
     EXPECT_EQ(bar->activeTabIndex, 0);
     EXPECT_EQ(row(2)->valueLabel()->text(), "Recent");
     EXPECT_EQ(row(2)->slider()->value(), 0);
+    EXPECT_EQ(bar->tabBarSelectedArea->frame(), (ui::Rect{12, 12, 160, 50})) << "laid out at once";
     bar->resize();
     EXPECT_EQ(bar->tabBarSelectedArea->frame(), (ui::Rect{12, 12, 160, 50}));
 

@@ -213,7 +213,7 @@ TEST_F(ElementTest, GroupCopyHoldsCopiesOfItsMembersAtEveryDepth) {
     auto page = std::make_shared<Page>(Page::FromArchive{});
     auto outer = std::make_shared<GroupedElement>();
     auto inner = std::make_shared<GroupedElement>();
-    auto leaf = plain("ArrowElem");
+    auto leaf = plain("PlannedElem");  // a name no class has
     leaf->text = "leaf";
     inner->elementsInGroup = {leaf};
     outer->elementsInGroup = {plain("ButtonElem"), inner};
@@ -235,7 +235,7 @@ TEST_F(ElementTest, GroupCopyHoldsCopiesOfItsMembersAtEveryDepth) {
     ASSERT_EQ(innerCopy->elementsInGroup.size(), 1u);
     EXPECT_EQ(innerCopy->elementsInGroup[0]->text, "leaf");
     EXPECT_EQ(innerCopy->elementsInGroup[0]->group.lock(), innerCopy);
-    EXPECT_EQ(innerCopy->elementsInGroup[0]->className(), "ArrowElem");
+    EXPECT_EQ(innerCopy->elementsInGroup[0]->className(), "PlannedElem");
 
     // Once on a page, setSubElementsPage links and shows the members down through the levels.
     auto other = std::make_shared<Page>(Page::FromArchive{});

@@ -124,17 +124,23 @@ ProjectPtr fullProject() {
     return project;
 }
 
-// Reads stored image elements as kept elements while it lives, so that the extra keys the full
-// project gives them come back as written.
-struct ImageElementsKept {
-    ImageElementsKept() {
-        setElementReader("ImageElem", [](ui::Decoder& decoder) -> ElementPtr {
-            auto e = std::make_shared<PlainElement>("ImageElem", "Image");
+// Reads stored elements of one class as kept elements while it lives, so that the keys beyond
+// the base ones come back as written.
+struct ElementsKept {
+    ElementsKept(std::string stored, std::string display) : storedName(stored) {
+        setElementReader(storedName, [stored, display](ui::Decoder& decoder) -> ElementPtr {
+            auto e = std::make_shared<PlainElement>(stored, display);
             e->initWithCoder(decoder);
             return e;
         });
     }
-    ~ImageElementsKept() { setElementReader("ImageElem", {}); }
+    ~ElementsKept() { setElementReader(storedName, {}); }
+    std::string storedName;
+};
+
+// The extra keys the full project gives its image elements.
+struct ImageElementsKept : ElementsKept {
+    ImageElementsKept() : ElementsKept("ImageElem", "Image") {}
 };
 
 TEST_F(ProjectArchiveTest, FullProjectReadsBackEqual) {
@@ -522,11 +528,19 @@ TEST_F(ProjectArchiveTest, HostileFilesAreRefused) {
         "hostile_shared_element.Wiremark",
         "hostile_deep_groups.Wiremark",
         "hostile_too_many_pages.Wiremark",
-        "hostile_image_view_out_of_place.Wiremark",
         "hostile_root_is_page.Wiremark",
     };
     for (const char* name : refused) {
         EXPECT_THROW(readFixture(name), ui::Exception) << name;
+    }
+    // Keys a class does not read are never decoded: a button drops the image view it carries.
+    // Read with its unknown keys kept, the image view is out of place and refused.
+    auto button = readFixture("hostile_image_view_out_of_place.Wiremark");
+    ASSERT_EQ(button->pages.at(0)->elements.size(), 1u);
+    EXPECT_EQ(button->pages[0]->elements[0]->className(), "ButtonElem");
+    {
+        ElementsKept kept("ButtonElem", "Button");
+        EXPECT_THROW(readFixture("hostile_image_view_out_of_place.Wiremark"), ui::Exception);
     }
     // Their sound twins at the limits are read.
     EXPECT_EQ(readFixture("ok_twenty_pages.Wiremark")->pages.size(), 20u);
