@@ -139,6 +139,9 @@ void PageCommands::doSwitchPagesFinish(const PagePtr& page) {
                       [this] { vc_.adjustCanvasPosition(); });
     vc_.resetUIToFront();
     if (PageViewerPanel* strip = vc_.pageViewer.get()) {
+        // Building the view drew the page afresh.
+        if (ProjectPtr project = vc_.dataMgr ? vc_.dataMgr->currentProject : nullptr)
+            strip->updatePageButtonImageAtIndex(indexOf(*project, page));
         strip->moveSelectedPageImage();
         strip->pageScrollView->bringSubviewToFront(strip->selectedPageImgView.get());
     }
@@ -333,13 +336,14 @@ void PageCommands::swapWithNeighbour(ui::Button& button, int step) {
     const bool draggedIsCurrent = tag == state.currentPage + 1;
     if (!draggedIsCurrent && neighbourTag == state.currentPage + 1) state.currentPage = tag - 1;
     neighbour->tag = tag;
+    vc_.currentPageButtonLoc.y += kSwapDistance * static_cast<float>(step);
+    button.tag = neighbourTag;
+    if (draggedIsCurrent) state.currentPage = button.tag - 1;
+    // The paperclip goes with the current page, whichever of the two it is.
     ui::View::animate(kSlideSeconds, 0, ui::AnimationOptionCurveEaseInOut, [&] {
         neighbour->setFrame(PageViewerPanel::buttonSlot(neighbour->tag));
         strip.moveSelectedPageImage();
     });
-    vc_.currentPageButtonLoc.y += kSwapDistance * static_cast<float>(step);
-    button.tag = neighbourTag;
-    if (draggedIsCurrent) state.currentPage = button.tag - 1;
 }
 
 void PageCommands::pageButtonTouchUp(ui::Button& button) {
