@@ -251,10 +251,13 @@ void CanvasGestures::handleLongPress(ui::GestureRecognizer* recognizer) {
 void CanvasGestures::liftPageButton() {
     auto button = vc_.currentPageButtonTouched.lock();
     if (!button) return;
-    ui::View::animate(0.25, 0, ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseInOut,
-                      [&] { button->setTransform(ui::AffineTransform::scale(1.25f, 1.25f)); });
-    vc_.isDraggingPageButton = true;
     PageViewerPanel* strip = vc_.pageViewer.get();
+    ui::View::animate(0.25, 0, ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseInOut,
+                      [&] {
+                          button->setTransform(ui::AffineTransform::scale(1.25f, 1.25f));
+                          if (strip) strip->moveSelectedPageImage();
+                      });
+    vc_.isDraggingPageButton = true;
     if (!strip || !strip->pageScrollView) return;
     if (button->superview() == strip->pageScrollView.get())
         strip->pageScrollView->bringSubviewToFront(button.get());

@@ -5,6 +5,7 @@
 #include "app/AppVersion.h"
 #include "app/CanvasGestures.h"
 #include "app/EditorModes.h"
+#include "app/PageCommands.h"
 #include "app/VGAOutManager.h"
 #include "app/ViewerMenuViewController.h"
 #include "app/WiremarkAppDelegate.h"
@@ -74,7 +75,9 @@ std::shared_ptr<ui::Button> projectButton(const std::string& title, float x) {
 }  // namespace
 
 WiremarkViewController::WiremarkViewController()
-    : modes(std::make_unique<EditorModes>(*this)), canvas(std::make_unique<CanvasGestures>(*this)) {}
+    : modes(std::make_unique<EditorModes>(*this)),
+      canvas(std::make_unique<CanvasGestures>(*this)),
+      pageCommands(std::make_unique<PageCommands>(*this)) {}
 
 WiremarkViewController::~WiremarkViewController() { ui::RunLoop::main().cancelAll(this); }
 

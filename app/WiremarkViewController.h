@@ -41,6 +41,7 @@ class AlignmentGuideManager;
 class CanvasGestures;
 class EditorModes;
 class CanvasSizeViewController;
+class PageCommands;
 class DataManager;
 class EditOptionsViewController;
 class ElementPalette;
@@ -112,7 +113,6 @@ class WiremarkViewController : public ui::ViewController,
     std::shared_ptr<ui::ActivityIndicator> loadingIndicator;
     std::shared_ptr<ui::ImageView> pencil, stencil, wiremarkLogo, quorvelLogo;
     bool doneStartAnimation = false;
-    bool isDraggingPageButton = false;
     int pagesExported = 0;
     int exportMethod = -1;
     int switchToPage = 0;
@@ -128,6 +128,7 @@ class WiremarkViewController : public ui::ViewController,
     // The concerns of the shell, each with its own state.
     std::unique_ptr<EditorModes> modes;
     std::unique_ptr<CanvasGestures> canvas;
+    std::unique_ptr<PageCommands> pageCommands;
 
     // Start-up.
     void awakeFromNib();
@@ -208,6 +209,21 @@ class WiremarkViewController : public ui::ViewController,
     void showPropertiesPopover() override;
     // Presentation: go to the page at this 0-based index.
     void switchToPageStart(int pageIndex) override;
+
+    // What every save point does to the page being left or changed: its preview and its strip
+    // thumbnail are refreshed first, so that the saved file holds them, then state and project
+    // are saved. Without a page only the saving is done.
+    void refreshPreviewThenSave(const PagePtr& page);
+
+    // The page commands (the strip, its page menu and the tools panel).
+    void addPage() override;
+    void doSwitchPagesStart(int pageIndex) override;
+    void duplicateCurrentPage() override;
+    void deletePageButtonClick() override;
+    void presentCanvasSizePanel(ui::Rect rect, ui::View* inView) override;
+    void pageButtonTouchDown(ui::Button& button) override;
+    void pageButtonDragInside(ui::Button& button, const ui::Event& event) override;
+    void pageButtonTouchUp(ui::Button& button) override;
 
     // Presentation and the external display.
     void pageControlValueChanged(ui::Control& sender);

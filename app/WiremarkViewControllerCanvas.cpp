@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/CanvasGestures.h"
+#include "app/PageCommands.h"
 #include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PageView.h"
@@ -138,6 +139,41 @@ void WiremarkViewController::showPropertiesPopover() {
     if (elementPropVC->hasPopoverOpenedBefore) return;
     fill();
     elementPropVC->hasPopoverOpenedBefore = true;
+}
+
+void WiremarkViewController::refreshPreviewThenSave(const PagePtr& page) {
+    if (page) {
+        page->updatePreviewImg();
+        if (pageViewer && dataMgr && dataMgr->currentProject) {
+            const auto& pages = dataMgr->currentProject->pages;
+            auto it = std::find(pages.begin(), pages.end(), page);
+            if (it != pages.end())
+                pageViewer->updatePageButtonImageAtIndex(static_cast<int>(it - pages.begin()));
+        }
+    }
+    if (stateMgr && !stateMgr->saveStateInfo()) ui::log("WiremarkViewController: could not save the state");
+    if (dataMgr) dataMgr->saveCurrentProject();
+}
+
+// ---- The page commands ----
+
+void WiremarkViewController::addPage() { pageCommands->addPageClick(); }
+void WiremarkViewController::doSwitchPagesStart(int pageIndex) {
+    pageCommands->doSwitchPagesStart(pageIndex);
+}
+void WiremarkViewController::duplicateCurrentPage() { pageCommands->duplicatePageMenuClick(); }
+void WiremarkViewController::deletePageButtonClick() { pageCommands->deletePageButtonClick(); }
+void WiremarkViewController::presentCanvasSizePanel(ui::Rect rect, ui::View* inView) {
+    pageCommands->presentCanvasSizePanel(rect, inView);
+}
+void WiremarkViewController::pageButtonTouchDown(ui::Button& button) {
+    pageCommands->pageButtonTouchDown(button);
+}
+void WiremarkViewController::pageButtonDragInside(ui::Button& button, const ui::Event& event) {
+    pageCommands->pageButtonDragInside(button, event);
+}
+void WiremarkViewController::pageButtonTouchUp(ui::Button& button) {
+    pageCommands->pageButtonTouchUp(button);
 }
 
 // Until the page transitions are built, only the page to go to is noted.

@@ -13,6 +13,7 @@
 #include "platform/views/Touch.h"
 
 namespace ui {
+class Button;
 class Event;
 class ImageView;
 class PopoverController;
@@ -44,6 +45,8 @@ class ElementHost {
     bool isPinchingPage = false;
     bool isSwipingProject = false;
     bool shouldKeepPageLocked = false;
+    // A page-strip thumbnail has been lifted by a long press and follows the finger.
+    bool isDraggingPageButton = false;
     // The two-finger selection box: on the root view only while it is shown.
     std::shared_ptr<ui::ImageView> selectionBox;
 
@@ -94,6 +97,22 @@ class ElementHost {
     virtual void selectionDeleted() = 0;
     // The current page's picture changed outside the change pipeline.
     virtual void currentPageThumbnailChanged() = 0;
+
+    // The page commands the strip, its page menu and the tools panel share.
+    // A new page at the end, made current; refused with an alert at the page limit.
+    virtual void addPage() = 0;
+    // Saves, then slides the current page out and the page at this 0-based index in.
+    virtual void doSwitchPagesStart(int pageIndex) = 0;
+    // A copy of the current page at the end, made current; refused at the page limit.
+    virtual void duplicateCurrentPage() = 0;
+    // Asks before deleting the current page.
+    virtual void deletePageButtonClick() = 0;
+    // The canvas-size panel in the shared popover, pointing left at rect of inView.
+    virtual void presentCanvasSizePanel(ui::Rect rect, ui::View* inView) = 0;
+    // Reordering by dragging a thumbnail: down, each drag step inside it, and its release.
+    virtual void pageButtonTouchDown(ui::Button& button) = 0;
+    virtual void pageButtonDragInside(ui::Button& button, const ui::Event& event) = 0;
+    virtual void pageButtonTouchUp(ui::Button& button) = 0;
 
     // The popover the properties and the choosers share; presented from the Info item.
     virtual ui::PopoverController* sharedPopover() const = 0;

@@ -19,6 +19,9 @@ class ElementHost;
 
 class Project : public ui::Codable {
   public:
+    // The page strip adds and duplicates no page beyond this many.
+    static constexpr int kMaximumPages = 20;
+
     // Empty, as reading starts.
     Project() = default;
     // No pages yet; the id from the name and the time now, unique among the known projects.

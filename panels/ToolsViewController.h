@@ -1,6 +1,6 @@
 #pragma once
-// The Tools panel of the shared popover. So far only what start-up needs: the controller
-// makes it and links it back.
+// The Tools panel of the shared popover. So far only its page command: each button forwards to
+// the editor, then closes the popover.
 
 #include "platform/views/ViewController.h"
 
@@ -11,6 +11,9 @@ class ElementHost;
 class ToolsViewController : public ui::ViewController {
   public:
     ElementHost* mainViewController = nullptr;  // outlives the panel
+
+    // Asks before deleting the current page.
+    void deleteButtonClicked();
 };
 
 }  // namespace wm
