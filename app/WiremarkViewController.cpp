@@ -5,6 +5,7 @@
 #include "app/AppVersion.h"
 #include "app/CanvasGestures.h"
 #include "app/EditorModes.h"
+#include "app/ExportAndMail.h"
 #include "app/VGAOutManager.h"
 #include "app/ViewerMenuViewController.h"
 #include "app/WiremarkAppDelegate.h"
@@ -74,7 +75,9 @@ std::shared_ptr<ui::Button> projectButton(const std::string& title, float x) {
 }  // namespace
 
 WiremarkViewController::WiremarkViewController()
-    : modes(std::make_unique<EditorModes>(*this)), canvas(std::make_unique<CanvasGestures>(*this)) {}
+    : modes(std::make_unique<EditorModes>(*this)),
+      canvas(std::make_unique<CanvasGestures>(*this)),
+      exports(std::make_shared<ExportAndMail>(*this)) {}
 
 WiremarkViewController::~WiremarkViewController() { ui::RunLoop::main().cancelAll(this); }
 
@@ -130,7 +133,8 @@ void WiremarkViewController::buildToolbar() {
     infoButton = std::make_shared<ui::BarButtonItem>("Info", ui::BarButtonItemStyle::Bordered);
     editButton = std::make_shared<ui::BarButtonItem>(
         "Edit", ui::BarButtonItemStyle::Bordered, [this](ui::BarButtonItem&) { editOptionsButtonClicked(); });
-    toolsButton = std::make_shared<ui::BarButtonItem>("Tools", ui::BarButtonItemStyle::Bordered);
+    toolsButton = std::make_shared<ui::BarButtonItem>("Tools", ui::BarButtonItemStyle::Bordered,
+                                                      [this](ui::BarButtonItem&) { toolsButtonClicked(); });
     presentationModeButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Play);
     root->addSubview(topPageToolbar);
 
@@ -582,6 +586,8 @@ void WiremarkViewController::handlePinchGesture(ui::GestureRecognizer* recognize
 bool WiremarkViewController::gestureRecognizerShouldBegin(ui::GestureRecognizer* recognizer) {
     // A pan or pinch on top of a mode change would move a page view that is being replaced.
     if (!canStartTransition()) return false;
+    // Nothing moves under the overlay while a project is being exported.
+    if (exports->isExporting()) return false;
     return canvas->gestureRecognizerShouldBegin(recognizer);
 }
 
