@@ -5,6 +5,7 @@
 #include "app/AppVersion.h"
 #include "app/CanvasGestures.h"
 #include "app/EditorModes.h"
+#include "app/ExportAndMail.h"
 #include "app/PageCommands.h"
 #include "app/VGAOutManager.h"
 #include "app/ViewerMenuViewController.h"
@@ -77,7 +78,8 @@ std::shared_ptr<ui::Button> projectButton(const std::string& title, float x) {
 WiremarkViewController::WiremarkViewController()
     : modes(std::make_unique<EditorModes>(*this)),
       canvas(std::make_unique<CanvasGestures>(*this)),
-      pageCommands(std::make_unique<PageCommands>(*this)) {}
+      pageCommands(std::make_unique<PageCommands>(*this)),
+      exports(std::make_shared<ExportAndMail>(*this)) {}
 
 WiremarkViewController::~WiremarkViewController() { ui::RunLoop::main().cancelAll(this); }
 
@@ -133,7 +135,8 @@ void WiremarkViewController::buildToolbar() {
     infoButton = std::make_shared<ui::BarButtonItem>("Info", ui::BarButtonItemStyle::Bordered);
     editButton = std::make_shared<ui::BarButtonItem>(
         "Edit", ui::BarButtonItemStyle::Bordered, [this](ui::BarButtonItem&) { editOptionsButtonClicked(); });
-    toolsButton = std::make_shared<ui::BarButtonItem>("Tools", ui::BarButtonItemStyle::Bordered);
+    toolsButton = std::make_shared<ui::BarButtonItem>("Tools", ui::BarButtonItemStyle::Bordered,
+                                                      [this](ui::BarButtonItem&) { toolsButtonClicked(); });
     presentationModeButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Play);
     root->addSubview(topPageToolbar);
 
@@ -585,6 +588,8 @@ void WiremarkViewController::handlePinchGesture(ui::GestureRecognizer* recognize
 bool WiremarkViewController::gestureRecognizerShouldBegin(ui::GestureRecognizer* recognizer) {
     // A pan or pinch on top of a mode change would move a page view that is being replaced.
     if (!canStartTransition()) return false;
+    // Nothing moves under the overlay while a project is being exported.
+    if (exports->isExporting()) return false;
     return canvas->gestureRecognizerShouldBegin(recognizer);
 }
 

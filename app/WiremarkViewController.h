@@ -16,6 +16,7 @@
 #include "model/Page.h"
 #include "panels/ProjectListViewControllerDelegate.h"
 #include "platform/gestures/GestureRecognizer.h"
+#include "platform/services/MailComposeViewControllerDelegate.h"
 #include "platform/views/PopoverControllerDelegate.h"
 #include "platform/views/Touch.h"
 #include "platform/views/ViewController.h"
@@ -40,6 +41,7 @@ namespace wm {
 class AlignmentGuideManager;
 class CanvasGestures;
 class EditorModes;
+class ExportAndMail;
 class CanvasSizeViewController;
 class PageCommands;
 class DataManager;
@@ -50,6 +52,7 @@ class GroupingManager;
 class HistoryManager;
 class PageViewerPanel;
 class PositionReadout;
+class Project;
 class ProjectListViewController;
 class StateManager;
 class ToolsViewController;
@@ -129,6 +132,8 @@ class WiremarkViewController : public ui::ViewController,
     std::unique_ptr<EditorModes> modes;
     std::unique_ptr<CanvasGestures> canvas;
     std::unique_ptr<PageCommands> pageCommands;
+    // Shared: the album's and the mail sheet's answers hold it weakly.
+    std::shared_ptr<ExportAndMail> exports;
 
     // Start-up.
     void awakeFromNib();
@@ -230,6 +235,23 @@ class WiremarkViewController : public ui::ViewController,
     void pushToVGA();
 
     void showSplashScreen();
+
+    // Export and mail (ExportAndMail): the two menus of the tools panel and what they run.
+    // Shows the tools panel in the shared popover, or closes it when it shows.
+    void toolsButtonClicked();
+    void exportPageButtonClicked() override;
+    void exportProjectButtonClicked() override;
+    void deleteTempFiles();
+    void emailAsPNG(const ui::ImagePtr& image);
+    void emailPageAsPDF(const std::shared_ptr<Project>& project);
+    void emailPageAsBMML();
+    void emailProjectAsJPGZip(const std::string& path);
+    void emailProjectAsPDF(const std::shared_ptr<Project>& project);
+    void emailProjectAsBMMLZip();
+    void emailProjectAsWiremark();
+    void imageSavedToLibrary(bool saved, const std::string& error);
+    void mailComposeControllerDidFinishWithResult(ui::MailComposeViewController* controller,
+                                                  ui::MailComposeResult result, const std::string& error);
 
     // Recognizer actions.
     void handleSwipeRight(ui::GestureRecognizer* recognizer);

@@ -49,21 +49,26 @@ BmmlLineRule fixed(std::string_view name, std::string_view value) {
 }
 
 BmmlLineRule text() {
-    return [](const BmmlSource& s) { return property("text", xmlEscapedText(s.element.text)); };
+    return [](const BmmlSource& s) {
+        return property("text", xmlEscapedText(bmmlPercentEscaped(s.element.text)));
+    };
 }
 
-// Readers of the format decode "%0A" as a line break.
+// Readers of the format decode "%0A" as a line break; the text's own "%" signs are escaped
+// first, so that only the breaks written here read as breaks.
 BmmlLineRule textBrokenAt(char separator) {
     return [separator](const BmmlSource& s) {
-        const std::string broken = ui::replaceAll(s.element.text, std::string(1, separator), "%0A");
+        const std::string broken =
+            ui::replaceAll(bmmlPercentEscaped(s.element.text), std::string(1, separator), "%0A");
         return property("text", xmlEscapedText(broken));
     };
 }
 
 // The browser's window title, then its address on the next line.
 BmmlLineRule browserText() {
-    return
-        [](const BmmlSource& s) { return property("text", "A Web Page\n" + xmlEscapedText(s.element.text)); };
+    return [](const BmmlSource& s) {
+        return property("text", "A Web Page\n" + xmlEscapedText(bmmlPercentEscaped(s.element.text)));
+    };
 }
 
 BmmlLineRule fontSize() {

@@ -57,6 +57,19 @@ float bmmlColorNumber(const ui::Color& color) {
     return color.b * 255.0f + color.g * 255.0f * 256.0f + color.r * 255.0f * 65536.0f;
 }
 
+std::string bmmlPercentEscaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '%') {
+            out += "%25";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string xmlEscapedText(std::string_view text) {
     std::string out;
     out.reserve(text.size());

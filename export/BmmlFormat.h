@@ -17,6 +17,10 @@ std::string bmmlNumber(float value);
 // the order blue, green, red.
 float bmmlColorNumber(const ui::Color& color);
 
+// Readers of BMML percent-decode control texts ("%20", "%0A"), so a text's own "%" is written
+// as "%25": "100%25 done" and "50%A" then read back as typed.
+std::string bmmlPercentEscaped(std::string_view text);
+
 // Element content for an XML 1.0 document: "&", "<" and ">" as entities; characters that XML does
 // not allow (most controls, U+FFFE, U+FFFF) and invalid UTF-8 sequences are dropped.
 std::string xmlEscapedText(std::string_view text);

@@ -85,6 +85,9 @@ class ElementHost {
     virtual void cutButtonClicked() = 0;
     virtual void copyButtonClicked() = 0;
     virtual void pasteButtonClicked() = 0;
+    // The export menus (the tools panel's export buttons).
+    virtual void exportPageButtonClicked() = 0;
+    virtual void exportProjectButtonClicked() = 0;
     // Lays the current page's view out at its stored position and zoom.
     virtual void adjustCanvasPosition() = 0;
     // What follows a creation on the current page (a palette drop, a paste).

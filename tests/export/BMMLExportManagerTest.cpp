@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 
 #include "elements/basic/ButtonElem.h"
@@ -198,7 +199,7 @@ TEST(BMMLExportManager, HostileTextsGiveWellFormedDocuments) {
          "</text></controlProperties></control><control controlID=\"99\">"},
         {"a ]]> b <![CDATA[ c", "a ]]> b <![CDATA[ c"},
         {"quotes \" and ' stay", "quotes \" and ' stay"},
-        {"%s%n%d%@%%0A", "%s%n%d%@%%0A"},
+        {"%s%n%d%@%%0A", "%25s%25n%25d%25@%25%250A"},
         {"nul\0ctl\x01\x08\x0b\x0c\x1f tab\tcr\rdel\x7f"s, "nulctl tab\tcr\ndel\x7f"},
         {"bad \xff\xfe \xc3 \xe2\x82 \xc0\xaf \xed\xa0\x80 end", "bad      end"},
         {"non \xef\xbf\xbe\xef\xbf\xbf chars \xef\xbf\xbd ok", "non  chars \xef\xbf\xbd ok"},
@@ -229,6 +230,47 @@ TEST(BMMLExportManager, HostileTextsGiveWellFormedDocuments) {
     e->text = "a<b>&c";
     EXPECT_NE(BMMLExportManager().convertElementToBMML(*e, {0, 0}).find("<text>a&lt;b&gt;&amp;c</text>"),
               std::string::npos);
+}
+
+// What a BMML reader does with a control's text after the XML parser: "%XX" becomes that byte.
+std::string percentDecoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+TEST(BMMLExportManager, PeersReadEveryTextAsTyped) {
+    // Texts that a percent-decoding reader would change if "%" went in as it is.
+    const std::string texts[] = {"100%25 done", "50%A", "%0A", "Su%20%20Mo", "100%", "%%", "a%b"};
+    for (const std::string& typed : texts) {
+        auto page = barePage();
+        for (const auto& converter : bmmlConverters()) {
+            auto e = stored(elementRow(converter.kind).storedName);
+            e->text = typed;
+            page->elements.push_back(e);
+        }
+        const ParsedMockup parsed = parseMockup(BMMLExportManager().exportToBMML(*page));
+        ASSERT_TRUE(parsed.wellFormed) << typed;
+        for (const auto& c : parsed.controls) {
+            const std::string text = c.property("text");
+            if (text == "(none)" || text == "lorem" || text.empty()) continue;
+            const bool browser = c.controlTypeID == "com.balsamiq.mockups::BrowserWindow";
+            EXPECT_EQ(percentDecoded(text), (browser ? "A Web Page\n" : "") + typed) << c.controlTypeID;
+        }
+    }
+    // A list's own breaks still read as breaks, its "%" signs as signs.
+    auto list = stored("OrderedListElem");
+    list->text = "5%,10%0A";
+    const std::string out = BMMLExportManager().convertElementToBMML(*list, {0, 0});
+    EXPECT_NE(out.find("<text>5%25%0A10%250A</text>"), std::string::npos) << out;
 }
 
 TEST(BMMLExportManager, LineBreakListsWriteThreeCharactersAndEscapeAfterwards) {
