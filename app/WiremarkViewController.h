@@ -40,6 +40,7 @@ namespace wm {
 class AlignmentGuideManager;
 class CanvasGestures;
 class EditorModes;
+class ProjectView;
 class CanvasSizeViewController;
 class DataManager;
 class EditOptionsViewController;
@@ -128,6 +129,7 @@ class WiremarkViewController : public ui::ViewController,
     // The concerns of the shell, each with its own state.
     std::unique_ptr<EditorModes> modes;
     std::unique_ptr<CanvasGestures> canvas;
+    std::shared_ptr<ProjectView> projects;  // shared: it is the title field's delegate
 
     // Start-up.
     void awakeFromNib();
@@ -140,9 +142,11 @@ class WiremarkViewController : public ui::ViewController,
     void loadProjectsView(const std::string& animationID, bool finished, void* context);
     void resetUIToFront();
 
-    // Mode commands, swipes and pinches are refused while this is false.
+    // Mode commands, project switches, swipes and pinches are refused while this is false.
     bool canStartTransition() const;
     void showLoadingIndicator(bool shown);
+    void showLoadingScreen();
+    void hideLoadingScreen();
 
     // Life cycle.
     void didReceiveMemoryWarning() override;
@@ -173,10 +177,36 @@ class WiremarkViewController : public ui::ViewController,
     void setTopToolbarForPageView(bool animated);
     void setTopToolbarForProjectView(bool animated);
 
-    // Modes.
+    // Modes, each change a Start and a deferred Finish.
     void projectViewSelected() override;
-    void projectSelected(const std::string& projectId) override;
+    void transitionFromProjectToPageViewStart();
+    void transitionFromProjectToPageViewFinish(const std::string& animationID, bool finished, void* context);
+    void transitionFromPageToProjectViewStart();
+    void transitionFromPageToProjectViewFinish();
+    void presentationModeButtonClick();
+    void transitionFromPageToPresentationStart();
+    void transitionFromPageToPresentationFinish();
     void transitionFromPresentationToPageViewStart();
+    void transitionFromPresentationToPageViewFinish(const std::string& animationID, bool finished,
+                                                    void* context);
+    // The current page's preview and its strip thumbnail first, then the state and the project,
+    // so that the stored thumbnail shows the page as saved.
+    void refreshPreviewThenSave();
+
+    // The project view and the project commands.
+    void projectSelected(const std::string& projectId) override;
+    void projectsButtonClick();
+    void startChangeProjectTitle();
+    void stopChangeProjectTitle();
+    void addNewProjectButtonClick();
+    void doAddNewProject();
+    void duplicateProjectButtonClick();
+    void doCloneProject();
+    void deleteProjectButtonClick();
+    void deleteProjectStart();
+    void emailProjectButtonClick();
+    void switchToNewProjectStart();
+    void bounceProjectViewStart(ui::Point offset);
 
     // The canvas: the controller's own touch handling, which the page view and the element
     // views pass touches up to, and the selection.
@@ -233,6 +263,7 @@ class WiremarkViewController : public ui::ViewController,
 
   private:
     friend class EditorModes;
+    friend class ProjectView;
 
     std::shared_ptr<WiremarkViewController> self();
     void buildToolbar();
