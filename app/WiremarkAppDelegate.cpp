@@ -5,6 +5,7 @@
 
 #include "app/AppVersion.h"
 #include "app/EditorModes.h"
+#include "app/SingleInstance.h"
 #include "app/VGAOutManager.h"
 #include "app/WiremarkViewController.h"
 #include "canvas/PageView.h"
@@ -42,7 +43,11 @@ void alertImportFailed() { showAlert("Error", "Could not import Wiremark Project
 
 WiremarkAppDelegate::WiremarkAppDelegate() = default;
 
-WiremarkAppDelegate::~WiremarkAppDelegate() { ui::RunLoop::main().cancelAll(this); }
+WiremarkAppDelegate::~WiremarkAppDelegate() {
+    // Nothing may be handed over to an application that is going.
+    if (singleInstance) singleInstance->stopListening();
+    ui::RunLoop::main().cancelAll(this);
+}
 
 WiremarkAppDelegate* WiremarkAppDelegate::current() {
     return dynamic_cast<WiremarkAppDelegate*>(ui::Application::shared().delegate().get());
@@ -70,6 +75,13 @@ bool WiremarkAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Applicati
     viewController->firstAnimation();
     const std::optional<std::string> url = options.url;
     launchURL_ = url;
+    for (const auto& path : filesOpenedAtLaunch) queuedURLs_.push_back(ui::Application::fileURLForPath(path));
+    if (singleInstance) {
+        // Called on the listener's thread: the file is opened on the main thread, as a dropped one.
+        singleInstance->startListening([](const std::string& path) {
+            ui::RunLoop::main().postFromAnyThread([path] { ui::Application::shared().openFile(path); });
+        });
+    }
     ui::RunLoop::main().performAfterDelay(
         kLaunchStepDelay, [keep = self(), url] { keep->doAfterStart(url); }, this);
     return true;
