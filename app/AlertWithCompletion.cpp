@@ -20,6 +20,15 @@ std::shared_ptr<AlertWithCompletion> AlertWithCompletion::show(
     return alert;
 }
 
+void AlertWithCompletion::ask(const std::string& title, const std::string& message,
+                              const std::string& cancelButtonTitle, const std::string& actionButtonTitle,
+                              std::function<void()> onAction) {
+    show(title, message, cancelButtonTitle, {actionButtonTitle},
+         [actionButtonTitle, onAction = std::move(onAction)](const std::string& answer) {
+             if (answer == actionButtonTitle && onAction) onAction();
+         });
+}
+
 // Runs once: the completion is taken before it is called.
 void AlertWithCompletion::alertViewClickedButtonAtIndex(ui::AlertView*, int buttonIndex) {
     Completion completion = std::move(completion_);

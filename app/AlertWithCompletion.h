@@ -30,6 +30,12 @@ class AlertWithCompletion : public ui::AlertView, public ui::AlertViewDelegate {
                                                      const std::vector<std::string>& otherButtonTitles,
                                                      Completion completion);
 
+    // A question with a cancel button and one button that acts: onAction runs only when that
+    // button is tapped.
+    static void ask(const std::string& title, const std::string& message,
+                    const std::string& cancelButtonTitle, const std::string& actionButtonTitle,
+                    std::function<void()> onAction);
+
     void alertViewClickedButtonAtIndex(ui::AlertView* alertView, int buttonIndex) override;
 
   private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ProjectView.h"
 #include "app/WiremarkViewController.h"
 #include "canvas/PagePinchGestureRecognizer.h"
 #include "canvas/PageView.h"
@@ -94,7 +95,10 @@ void CanvasGestures::touchesBegan(const ui::TouchSet& touches, const ui::Event&)
 void CanvasGestures::touchesEnded(const ui::TouchSet& touches, const ui::Event&) {
     WiremarkViewController& vc = vc_;
     const AppViewState mode = vc.mode();
-    if (mode == AppViewState::ProjectView) vc.isSwipingProject = false;
+    if (mode == AppViewState::ProjectView) {
+        vc.projects->touchesEnded(touches);
+        vc.isSwipingProject = false;
+    }
     if (mode == AppViewState::Presentation && !touches.empty() && touches.front()->tapCount >= 2) {
         vc.transitionFromPresentationToPageViewStart();
     }

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "app/AppVersion.h"
+#include "app/EditorModes.h"
+#include "app/SingleInstance.h"
 #include "app/VGAOutManager.h"
 #include "app/WiremarkViewController.h"
 #include "canvas/PageView.h"
@@ -41,7 +43,11 @@ void alertImportFailed() { showAlert("Error", "Could not import Wiremark Project
 
 WiremarkAppDelegate::WiremarkAppDelegate() = default;
 
-WiremarkAppDelegate::~WiremarkAppDelegate() { ui::RunLoop::main().cancelAll(this); }
+WiremarkAppDelegate::~WiremarkAppDelegate() {
+    // Nothing may be handed over to an application that is going.
+    if (singleInstance) singleInstance->stopListening();
+    ui::RunLoop::main().cancelAll(this);
+}
 
 WiremarkAppDelegate* WiremarkAppDelegate::current() {
     return dynamic_cast<WiremarkAppDelegate*>(ui::Application::shared().delegate().get());
@@ -69,6 +75,13 @@ bool WiremarkAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Applicati
     viewController->firstAnimation();
     const std::optional<std::string> url = options.url;
     launchURL_ = url;
+    for (const auto& path : filesOpenedAtLaunch) queuedURLs_.push_back(ui::Application::fileURLForPath(path));
+    if (singleInstance) {
+        // Called on the listener's thread: the file is opened on the main thread, as a dropped one.
+        singleInstance->startListening([](const std::string& path) {
+            ui::RunLoop::main().postFromAnyThread([path] { ui::Application::shared().openFile(path); });
+        });
+    }
     ui::RunLoop::main().performAfterDelay(
         kLaunchStepDelay, [keep = self(), url] { keep->doAfterStart(url); }, this);
     return true;
@@ -263,13 +276,16 @@ void WiremarkAppDelegate::openQueuedFile() {
 void WiremarkAppDelegate::beginImportWhileRunning(const std::string& url) {
     importRunning_ = true;
     auto vc = viewController;
+    vc->modes->importInProgress = true;
+    // A title being typed belongs to the project shown now.
+    vc->stopChangeProjectTitle();
     const AppViewState mode = vc->stateMgr->appViewState;
     if (mode == AppViewState::PageView) {
-        vc->projectViewSelected();
+        vc->modes->projectViewSelected(true);
     } else if (mode == AppViewState::Presentation) {
-        vc->transitionFromPresentationToPageViewStart();
+        vc->modes->transitionFromPresentationToPageViewStart(true);
         ui::RunLoop::main().performAfterDelay(
-            1.0, [vc] { vc->projectViewSelected(); }, this);
+            1.0, [vc] { vc->modes->projectViewSelected(true); }, this);
     }
     showAlert("Wiremark", "Loading Wiremark Project File...", "OK");
     ui::RunLoop::main().performAfterDelay(
@@ -279,6 +295,7 @@ void WiremarkAppDelegate::beginImportWhileRunning(const std::string& url) {
 void WiremarkAppDelegate::loadProjectStart(const std::string& url) {
     loadFileUrl = url;
     auto vc = viewController;
+    vc->modes->beginTransition();
     PagePtr page = vc->currentPage();
     ui::View::beginAnimations("loadProject");
     ui::View::setAnimationDuration(0.25);
@@ -308,13 +325,15 @@ void WiremarkAppDelegate::loadProjectFinish(const std::string&, bool, void*) {
         page->destroyPageView();
     }
     if (!importProjectFile(*loadFileUrl)) {
+        // The project that was open comes back from its file, on its first page, built once.
+        vc->stateMgr->currentPage = 0;
         openSavedProject(false);
         ensureCurrentProject();
     }
     vc->stateMgr->currentPage = 0;
     PagePtr page = vc->currentPage();
     if (page) {
-        page->createPageView(true);
+        if (!page->pageView) page->createPageView(true);
         const ui::Size size = page->canvasSize;
         if (size.width > 0 && size.height > 0) {
             const float s = std::min(769 / size.width, 769 / size.height);
@@ -337,7 +356,8 @@ void WiremarkAppDelegate::loadProjectFinish(const std::string&, bool, void*) {
     vc->projectPageControl->setCurrentPage(vc->stateMgr->currentProjectIndex);
     vc->resetUIToFront();
     importRunning_ = false;
-    openQueuedFile();
+    vc->modes->importInProgress = false;
+    vc->modes->endTransition();
 }
 
 }  // namespace wm

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/views/ApplicationDelegate.h"
 
@@ -18,6 +19,7 @@ class Window;
 namespace wm {
 
 class Project;
+class SingleInstance;
 class WiremarkViewController;
 
 class WiremarkAppDelegate : public ui::ApplicationDelegate,
@@ -30,6 +32,10 @@ class WiremarkAppDelegate : public ui::ApplicationDelegate,
     std::shared_ptr<WiremarkViewController> viewController;
     std::optional<std::string> loadFileUrl;  // the file being imported while running
     std::shared_ptr<ui::MailingListClient> list;
+    // The app home's lock; files a second start hands over arrive through it while running.
+    std::shared_ptr<SingleInstance> singleInstance;
+    // Named at launch after the first, which is the launch file: imported one after another.
+    std::vector<std::string> filesOpenedAtLaunch;
 
     // The shared application's delegate when it is ours, else nullptr.
     static WiremarkAppDelegate* current();

@@ -7,6 +7,7 @@
 #include "app/EditorModes.h"
 #include "app/ExportAndMail.h"
 #include "app/PageCommands.h"
+#include "app/ProjectView.h"
 #include "app/VGAOutManager.h"
 #include "app/ViewerMenuViewController.h"
 #include "app/WiremarkAppDelegate.h"
@@ -79,7 +80,8 @@ WiremarkViewController::WiremarkViewController()
     : modes(std::make_unique<EditorModes>(*this)),
       canvas(std::make_unique<CanvasGestures>(*this)),
       pageCommands(std::make_unique<PageCommands>(*this)),
-      exports(std::make_shared<ExportAndMail>(*this)) {}
+      exports(std::make_shared<ExportAndMail>(*this)),
+      projects(std::make_shared<ProjectView>(*this)) {}
 
 WiremarkViewController::~WiremarkViewController() { ui::RunLoop::main().cancelAll(this); }
 
@@ -123,7 +125,8 @@ void WiremarkViewController::buildToolbar() {
     auto root = view();
     topPageToolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, kNibWidth, 44});
     topPageToolbar->autoresizingMask = ui::AutoresizingFlexibleWidth;
-    projectsButton = std::make_shared<ui::BarButtonItem>("Projects", ui::BarButtonItemStyle::Bordered);
+    projectsButton = std::make_shared<ui::BarButtonItem>(
+        "Projects", ui::BarButtonItemStyle::Bordered, [this](ui::BarButtonItem&) { projectsButtonClick(); });
     undoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Undo,
                                                      [this](ui::BarButtonItem&) { undoButtonClicked(); });
     redoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Redo,
@@ -137,7 +140,8 @@ void WiremarkViewController::buildToolbar() {
         "Edit", ui::BarButtonItemStyle::Bordered, [this](ui::BarButtonItem&) { editOptionsButtonClicked(); });
     toolsButton = std::make_shared<ui::BarButtonItem>("Tools", ui::BarButtonItemStyle::Bordered,
                                                       [this](ui::BarButtonItem&) { toolsButtonClicked(); });
-    presentationModeButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Play);
+    presentationModeButton = std::make_shared<ui::BarButtonItem>(
+        ui::BarButtonSystemItem::Play, [this](ui::BarButtonItem&) { presentationModeButtonClick(); });
     root->addSubview(topPageToolbar);
 
     toolbarTitle = std::make_shared<ui::Label>(ui::Rect{184, 0, kNibWidth - 368, 44});
@@ -161,6 +165,10 @@ void WiremarkViewController::buildProjectViewControls() {
 
     projectTitleTxt = std::make_shared<ui::TextField>(projectTitle->frame());
     projectTitleTxt->autoresizingMask = ui::AutoresizingFlexibleWidth;
+    projectTitleTxt->setFont(ui::Font::boldSystemFont(26));
+    projectTitleTxt->setTextAlignment(ui::TextAlignment::Center);
+    projectTitleTxt->setBorderStyle(ui::TextBorderStyle::RoundedRect);
+    projectTitleTxt->delegate = projects;
     projectTitleTxt->setHidden(true);
     root->addSubview(projectTitleTxt);
 
@@ -168,6 +176,16 @@ void WiremarkViewController::buildProjectViewControls() {
     projectSendEmailButton = projectButton("Send", 249);
     projectDuplicateButton = projectButton("Clone", 409);
     projectAddNewButton = projectButton("New", 559);
+    const auto wire = [this](const std::shared_ptr<ui::Button>& button,
+                             void (WiremarkViewController::*action)()) {
+        button->addTarget(
+            this, [this, action](ui::Control&, const ui::Event*) { (this->*action)(); },
+            ui::ControlEventTouchUpInside);
+    };
+    wire(projectDeleteButton, &WiremarkViewController::deleteProjectButtonClick);
+    wire(projectSendEmailButton, &WiremarkViewController::emailProjectButtonClick);
+    wire(projectDuplicateButton, &WiremarkViewController::duplicateProjectButtonClick);
+    wire(projectAddNewButton, &WiremarkViewController::addNewProjectButtonClick);
     for (const auto& b :
          {projectDeleteButton, projectSendEmailButton, projectDuplicateButton, projectAddNewButton}) {
         root->addSubview(b);
@@ -371,6 +389,10 @@ bool WiremarkViewController::canStartTransition() const { return modes->canStart
 
 void WiremarkViewController::showLoadingIndicator(bool shown) { modes->showLoadingIndicator(shown); }
 
+void WiremarkViewController::showLoadingScreen() { modes->showLoadingScreen(); }
+
+void WiremarkViewController::hideLoadingScreen() { modes->hideLoadingScreen(); }
+
 void WiremarkViewController::hideStartArtwork() {
     for (const auto& v : {pencil, stencil, wiremarkLogo, quorvelLogo}) {
         if (v) v->setHidden(true);
@@ -513,20 +535,60 @@ void WiremarkViewController::setTopToolbarForProjectView(bool animated) {
 // ---- Modes ----
 
 void WiremarkViewController::projectViewSelected() { modes->projectViewSelected(); }
-
-void WiremarkViewController::projectSelected(const std::string&) {}
-
+void WiremarkViewController::transitionFromProjectToPageViewStart() {
+    modes->transitionFromProjectToPageViewStart();
+}
+void WiremarkViewController::transitionFromProjectToPageViewFinish(const std::string&, bool, void*) {
+    modes->transitionFromProjectToPageViewFinish();
+}
+void WiremarkViewController::transitionFromPageToProjectViewStart() {
+    modes->transitionFromPageToProjectViewStart();
+}
+void WiremarkViewController::transitionFromPageToProjectViewFinish() {
+    modes->transitionFromPageToProjectViewFinish();
+}
+void WiremarkViewController::presentationModeButtonClick() { modes->presentationModeButtonClick(); }
+void WiremarkViewController::transitionFromPageToPresentationStart() {
+    modes->transitionFromPageToPresentationStart();
+}
+void WiremarkViewController::transitionFromPageToPresentationFinish() {
+    modes->transitionFromPageToPresentationFinish();
+}
 void WiremarkViewController::transitionFromPresentationToPageViewStart() {
     modes->transitionFromPresentationToPageViewStart();
+}
+void WiremarkViewController::transitionFromPresentationToPageViewFinish(const std::string&, bool, void*) {
+    modes->transitionFromPresentationToPageViewFinish();
+}
+
+// ---- The project view ----
+
+void WiremarkViewController::projectSelected(const std::string& projectId) {
+    projects->projectSelected(projectId);
+}
+void WiremarkViewController::projectsButtonClick() { projects->projectsButtonClick(); }
+void WiremarkViewController::startChangeProjectTitle() { projects->startChangeProjectTitle(); }
+void WiremarkViewController::stopChangeProjectTitle() { projects->stopChangeProjectTitle(); }
+void WiremarkViewController::addNewProjectButtonClick() { projects->addNewProjectButtonClick(); }
+void WiremarkViewController::doAddNewProject() { projects->doAddNewProject(); }
+void WiremarkViewController::duplicateProjectButtonClick() { projects->duplicateProjectButtonClick(); }
+void WiremarkViewController::doCloneProject() { projects->doCloneProject(); }
+void WiremarkViewController::deleteProjectButtonClick() { projects->deleteProjectButtonClick(); }
+void WiremarkViewController::deleteProjectStart() { projects->deleteProjectStart(); }
+void WiremarkViewController::emailProjectButtonClick() { projects->emailProjectButtonClick(); }
+void WiremarkViewController::switchToNextProjectStart() { projects->switchToNextProjectStart(); }
+void WiremarkViewController::switchToPrevProjectStart() { projects->switchToPrevProjectStart(); }
+void WiremarkViewController::switchToNewProjectStart() { projects->switchToNewProjectStart(); }
+void WiremarkViewController::bounceProjectViewStart(ui::Point offset) {
+    projects->bounceProjectViewStart(offset);
 }
 
 // ---- Presentation and the external display ----
 
 void WiremarkViewController::pageControlValueChanged(ui::Control&) {
-    // Switching projects and presentation pages by the dots is not built yet: the lit dot stays
-    // on the shown project.
+    // Paging presentation by the dots is not built yet.
     if (projectPageControl && stateMgr && stateMgr->appViewState == AppViewState::ProjectView) {
-        projectPageControl->setCurrentPage(stateMgr->currentProjectIndex);
+        projects->pageControlValueChanged(projectPageControl->currentPage());
     }
 }
 
@@ -598,9 +660,7 @@ bool WiremarkViewController::gestureRecognizerShouldRecognizeSimultaneouslyWithG
     return canvas->shouldRecognizeSimultaneously(recognizer, otherGestureRecognizer);
 }
 
-// Switching projects and presentation pages is not built yet.
-void WiremarkViewController::switchToNextProjectStart() {}
-void WiremarkViewController::switchToPrevProjectStart() {}
+// Paging presentation is not built yet.
 void WiremarkViewController::switchToNextPageStart() {}
 void WiremarkViewController::switchToPrevPageStart() {}
 

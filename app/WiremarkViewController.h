@@ -42,6 +42,7 @@ class AlignmentGuideManager;
 class CanvasGestures;
 class EditorModes;
 class ExportAndMail;
+class ProjectView;
 class CanvasSizeViewController;
 class PageCommands;
 class DataManager;
@@ -134,6 +135,7 @@ class WiremarkViewController : public ui::ViewController,
     std::unique_ptr<PageCommands> pageCommands;
     // Shared: the album's and the mail sheet's answers hold it weakly.
     std::shared_ptr<ExportAndMail> exports;
+    std::shared_ptr<ProjectView> projects;  // shared: it is the title field's delegate
 
     // Start-up.
     void awakeFromNib();
@@ -146,9 +148,11 @@ class WiremarkViewController : public ui::ViewController,
     void loadProjectsView(const std::string& animationID, bool finished, void* context);
     void resetUIToFront();
 
-    // Mode commands, swipes and pinches are refused while this is false.
+    // Mode commands, project switches, swipes and pinches are refused while this is false.
     bool canStartTransition() const;
     void showLoadingIndicator(bool shown);
+    void showLoadingScreen();
+    void hideLoadingScreen();
 
     // Life cycle.
     void didReceiveMemoryWarning() override;
@@ -179,10 +183,35 @@ class WiremarkViewController : public ui::ViewController,
     void setTopToolbarForPageView(bool animated);
     void setTopToolbarForProjectView(bool animated);
 
-    // Modes.
+    // Modes, each change a Start and a deferred Finish.
     void projectViewSelected() override;
-    void projectSelected(const std::string& projectId) override;
+    void transitionFromProjectToPageViewStart();
+    void transitionFromProjectToPageViewFinish(const std::string& animationID, bool finished, void* context);
+    void transitionFromPageToProjectViewStart();
+    void transitionFromPageToProjectViewFinish();
+    void presentationModeButtonClick();
+    void transitionFromPageToPresentationStart();
+    void transitionFromPageToPresentationFinish();
     void transitionFromPresentationToPageViewStart();
+    void transitionFromPresentationToPageViewFinish(const std::string& animationID, bool finished,
+                                                    void* context);
+    // The same for the current page.
+    void refreshPreviewThenSave() { refreshPreviewThenSave(currentPage()); }
+
+    // The project view and the project commands.
+    void projectSelected(const std::string& projectId) override;
+    void projectsButtonClick();
+    void startChangeProjectTitle();
+    void stopChangeProjectTitle();
+    void addNewProjectButtonClick();
+    void doAddNewProject();
+    void duplicateProjectButtonClick();
+    void doCloneProject();
+    void deleteProjectButtonClick();
+    void deleteProjectStart();
+    void emailProjectButtonClick();
+    void switchToNewProjectStart();
+    void bounceProjectViewStart(ui::Point offset);
 
     // The canvas: the controller's own touch handling, which the page view and the element
     // views pass touches up to, and the selection.
@@ -271,6 +300,7 @@ class WiremarkViewController : public ui::ViewController,
 
   private:
     friend class EditorModes;
+    friend class ProjectView;
 
     std::shared_ptr<WiremarkViewController> self();
     void buildToolbar();

@@ -114,6 +114,12 @@ class AppFixture : public ::testing::Test {
     }
 
     void runFor(double s) { harness_->runFor(s); }
+    // Into the first responder: "\n" is the return key, "\b" deletes backward.
+    void typeText(const std::string& text) { harness_->typeText(text); }
+    // A person's tap in the middle of the view, or of a toolbar item's view.
+    void tapView(const ui::View& v) {
+        touches().tap(v.convertPointTo({v.bounds().size.width / 2, v.bounds().size.height / 2}, nullptr));
+    }
 
     ui::Application& app() const { return harness_->app(); }
     std::shared_ptr<ui::Window> window() const { return harness_->keyWindow(); }

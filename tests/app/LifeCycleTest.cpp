@@ -257,7 +257,9 @@ TEST_F(LifeCycleTest, ModeCommandDuringTheRestoreIsRefusedAndAnOpenedFileWaitsFo
     EXPECT_EQ(alertTitles(), std::vector<std::string>{});
 
     runFor(0.6);  // the restore has ended in page view; the file is taken up now
-    EXPECT_FALSE(vc().modes->transitionInProgress);
+    EXPECT_TRUE(vc().modes->hasRestoredMode);
+    // The import's own change to the project view holds the guard now.
+    EXPECT_TRUE(vc().modes->importInProgress);
     EXPECT_EQ(state().appViewState, AppViewState::ProjectView);
     EXPECT_EQ(alertTitles(), std::vector<std::string>{"Wiremark"});
     EXPECT_EQ(store().currentProject->name, "Alpha");
