@@ -62,10 +62,15 @@ ImagePtr wrap(cairo_surface_t* surface, float scale = 1) {
     return std::make_shared<const Image>(surface, scale);
 }
 
+std::uint64_t nextSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 Image::Image(cairo_surface_t* surface, float scale)
-    : surface_(surface), scale_(std::isfinite(scale) && scale > 0 ? scale : 1) {}
+    : surface_(surface), serial_(nextSerial()), scale_(std::isfinite(scale) && scale > 0 ? scale : 1) {}
 
 Image::~Image() {
     if (surface_) cairo_surface_destroy(surface_);

@@ -65,9 +65,13 @@ class Image {
     ImagePtr scaledTo(Size size) const;
 
     cairo_surface_t* surface() const { return surface_; }
+    // Unique to this image for the life of the process (never reused, unlike an address), so
+    // that what is kept of its drawing can be named by it.
+    std::uint64_t serial() const { return serial_; }
 
   private:
     cairo_surface_t* surface_ = nullptr;
+    std::uint64_t serial_ = 0;
     float scale_ = 1;
     bool stretchable_ = false;
     EdgeInsets capInsets_;
