@@ -23,7 +23,7 @@ constexpr double kMaxEntryPixels = 4.0 * 1024 * 1024;
 struct Key {
     std::uint64_t image = 0;
     double scaleX = 0, scaleY = 0;
-    double width = 0, height = 0;  // dest in points
+    double width = 0, height = 0;   // dest in points
     double phaseX = 0, phaseY = 0;  // where dest starts inside its first device pixel
     float capTop = 0, capLeft = 0, capBottom = 0, capRight = 0;
     bool operator==(const Key&) const = default;
@@ -32,7 +32,9 @@ struct Key {
 struct KeyHash {
     std::size_t operator()(const Key& k) const {
         std::size_t h = std::hash<std::uint64_t>()(k.image);
-        auto mix = [&h](auto v) { h ^= std::hash<decltype(v)>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        auto mix = [&h](auto v) {
+            h ^= std::hash<decltype(v)>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        };
         mix(k.scaleX), mix(k.scaleY), mix(k.width), mix(k.height), mix(k.phaseX), mix(k.phaseY);
         mix(k.capTop), mix(k.capLeft), mix(k.capBottom), mix(k.capRight);
         return h;
@@ -102,7 +104,8 @@ bool applies(cairo_t* cr, const cairo_matrix_t& m) {
     return m.xx < 1 || m.yy < 1;
 }
 
-cairo_surface_t* render(const Image& image, EdgeInsets caps, Size size, const Key& key, int width, int height) {
+cairo_surface_t* render(const Image& image, EdgeInsets caps, Size size, const Key& key, int width,
+                        int height) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
@@ -126,10 +129,11 @@ bool ScaledImageCache::draw(cairo_t* cr, const Image& image, EdgeInsets caps, Re
     if (!applies(cr, m)) return false;
     const double left = m.xx * dest.origin.x + m.x0, top = m.yy * dest.origin.y + m.y0;
     const double width = m.xx * dest.size.width, height = m.yy * dest.size.height;
-    if (!std::isfinite(left) || !std::isfinite(top) || std::fabs(left) > 1e7 || std::fabs(top) > 1e7) return false;
+    if (!std::isfinite(left) || !std::isfinite(top) || std::fabs(left) > 1e7 || std::fabs(top) > 1e7)
+        return false;
     const double originX = std::floor(left), originY = std::floor(top);
-    Key key{image.serial(), m.xx,          m.yy,         dest.size.width, dest.size.height, left - originX,
-            top - originY,  caps.top,      caps.left,    caps.bottom,     caps.right};
+    Key key{image.serial(), m.xx,     m.yy,      dest.size.width, dest.size.height, left - originX,
+            top - originY,  caps.top, caps.left, caps.bottom,     caps.right};
     const int pixelsWide = static_cast<int>(std::ceil(key.phaseX + width));
     const int pixelsHigh = static_cast<int>(std::ceil(key.phaseY + height));
     if (pixelsWide <= 0 || pixelsHigh <= 0) return true;
