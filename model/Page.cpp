@@ -184,7 +184,8 @@ void Page::hideAllPageLinkControls() { setPageLinkAreaColor(ui::Color::clear());
 
 ui::ImagePtr Page::getPreviewImg() const {
     if (!pageView) return nullptr;
-    return renderViewImage(*pageView, {canvasSize.width * 0.1f, canvasSize.height * 0.1f}, 0.1f);
+    return renderViewImage(*pageView, {canvasSize.width * kPreviewScale, canvasSize.height * kPreviewScale},
+                           kPreviewScale);
 }
 
 void Page::updatePreviewImg() {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/graphics/NineSlice.h"
+#include "platform/graphics/ScaledImageCache.h"
 
 namespace ui {
 
@@ -235,6 +236,7 @@ void GraphicsContext::drawImage(const Image& image, Rect dest, float alpha) {
     float a = finite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f;
     if (a <= 0) return;
     EdgeInsets caps = image.isStretchable() ? image.capInsets() : EdgeInsets{};
+    if (ScaledImageCache::draw(cr_, image, caps, dest, a)) return;
     NineSlice::draw(cr_, image.surface(), image.scale(), caps, dest, a);
 }
 

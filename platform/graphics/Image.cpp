@@ -62,13 +62,37 @@ ImagePtr wrap(cairo_surface_t* surface, float scale = 1) {
     return std::make_shared<const Image>(surface, scale);
 }
 
+std::uint64_t nextSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 Image::Image(cairo_surface_t* surface, float scale)
-    : surface_(surface), scale_(std::isfinite(scale) && scale > 0 ? scale : 1) {}
+    : surface_(surface), serial_(nextSerial()), scale_(std::isfinite(scale) && scale > 0 ? scale : 1) {}
+
+Image::Image(Deferred, std::shared_ptr<const std::vector<std::uint8_t>> png, int width, int height)
+    : serial_(nextSerial()), pendingPNG_(std::move(png)), pendingWidth_(width), pendingHeight_(height) {}
 
 Image::~Image() {
     if (surface_) cairo_surface_destroy(surface_);
+}
+
+cairo_surface_t* Image::surface() const {
+    if (pendingPNG_) {
+        surface_ = PngCodec::decode(pendingPNG_->data(), pendingPNG_->size(), kMaxPixels);
+        if (!surface_) logf("a stored picture of %@ bytes could not be decoded", pendingPNG_->size());
+        pendingPNG_.reset();
+    }
+    return surface_;
+}
+
+ImagePtr Image::fromPNGOnFirstUse(std::shared_ptr<const std::vector<std::uint8_t>> png) {
+    if (!png) return nullptr;
+    const auto sides = PngCodec::wholeFileSides(png->data(), png->size());
+    if (!sides || sides->first > kMaxPixels || sides->second > kMaxPixels) return nullptr;
+    return std::shared_ptr<const Image>(new Image(Deferred{}, std::move(png), sides->first, sides->second));
 }
 
 ImagePtr Image::named(const std::string& name) {
@@ -138,26 +162,32 @@ ImagePtr Image::filled(Size size, Color color, float scale) {
     return wrap(surface, scale);
 }
 
-std::vector<std::uint8_t> Image::pngData() const { return PngCodec::encode(surface_); }
+std::vector<std::uint8_t> Image::pngData() const { return PngCodec::encode(surface()); }
 
 std::vector<std::uint8_t> Image::jpegData(float quality) const {
-    return JpegCodec::encode(surface_, quality);
+    return JpegCodec::encode(surface(), quality);
 }
 
 Size Image::size() const { return {pixelWidth() / scale_, pixelHeight() / scale_}; }
 
-int Image::pixelWidth() const { return surface_ ? cairo_image_surface_get_width(surface_) : 0; }
+int Image::pixelWidth() const {
+    if (pendingPNG_) return pendingWidth_;
+    return surface_ ? cairo_image_surface_get_width(surface_) : 0;
+}
 
-int Image::pixelHeight() const { return surface_ ? cairo_image_surface_get_height(surface_) : 0; }
+int Image::pixelHeight() const {
+    if (pendingPNG_) return pendingHeight_;
+    return surface_ ? cairo_image_surface_get_height(surface_) : 0;
+}
 
 Color Image::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return Color::clear();
-    cairo_surface_flush(surface_);
+    cairo_surface_flush(surface());
     const unsigned char* row =
-        cairo_image_surface_get_data(surface_) + std::size_t(y) * cairo_image_surface_get_stride(surface_);
+        cairo_image_surface_get_data(surface()) + std::size_t(y) * cairo_image_surface_get_stride(surface());
     std::uint32_t word;
     std::memcpy(&word, row + 4 * x, 4);
-    if (cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_RGB24) word |= 0xff000000u;
+    if (cairo_image_surface_get_format(surface()) == CAIRO_FORMAT_RGB24) word |= 0xff000000u;
     argb::Rgba c = argb::unpremultiplied(word);
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
@@ -177,8 +207,8 @@ ImagePtr Image::stretchable(int leftCapWidth, int topCapHeight) const {
 }
 
 ImagePtr Image::resizable(EdgeInsets capInsets) const {
-    if (!surface_) return nullptr;
-    auto copy = std::make_shared<Image>(cairo_surface_reference(surface_), scale_);
+    if (!surface()) return nullptr;
+    auto copy = std::make_shared<Image>(cairo_surface_reference(surface()), scale_);
     auto clean = [](float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0f; };
     copy->capInsets_ = {clean(capInsets.top), clean(capInsets.left), clean(capInsets.bottom),
                         clean(capInsets.right)};
@@ -188,18 +218,18 @@ ImagePtr Image::resizable(EdgeInsets capInsets) const {
 
 ImagePtr Image::scaledTo(Size size) const {
     int w = pixelsFor(size.width, scale_), h = pixelsFor(size.height, scale_);
-    if (!surface_ || w <= 0 || h <= 0 || pixelWidth() <= 0 || pixelHeight() <= 0) return nullptr;
-    cairo_surface_t* surface = newSurface(w, h);
-    if (!surface) return nullptr;
-    cairo_t* cr = cairo_create(surface);
+    if (!surface() || w <= 0 || h <= 0 || pixelWidth() <= 0 || pixelHeight() <= 0) return nullptr;
+    cairo_surface_t* scaled = newSurface(w, h);
+    if (!scaled) return nullptr;
+    cairo_t* cr = cairo_create(scaled);
     cairo_scale(cr, double(w) / pixelWidth(), double(h) / pixelHeight());
-    cairo_set_source_surface(cr, surface_, 0, 0);
+    cairo_set_source_surface(cr, surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_destroy(cr);
-    return wrap(surface, scale_);
+    return wrap(scaled, scale_);
 }
 
 }  // namespace ui

@@ -39,6 +39,10 @@ class Image {
     static ImagePtr fromPNG(const std::vector<std::uint8_t>& data);
     static ImagePtr fromJPEG(const std::vector<std::uint8_t>& data);
     static ImagePtr fromData(const std::vector<std::uint8_t>& data);  // PNG or JPEG by signature
+    // A PNG decoded when its pixels are first wanted (a project holds many pictures that are
+    // never shown). Its size comes from the header; nullptr when the data is not a whole PNG
+    // (signature, header, every chunk's checksum, image data, end) or is too large.
+    static ImagePtr fromPNGOnFirstUse(std::shared_ptr<const std::vector<std::uint8_t>> png);
     static ImagePtr fromFile(const std::string& path);
     // A plain image of one colour, handy for tests and placeholders.
     static ImagePtr filled(Size size, Color color, float scale = 1);
@@ -64,10 +68,22 @@ class Image {
     // A copy drawn at another size in points (the image scaling service).
     ImagePtr scaledTo(Size size) const;
 
-    cairo_surface_t* surface() const { return surface_; }
+    // Decodes a picture read with fromPNGOnFirstUse; nullptr if that fails.
+    cairo_surface_t* surface() const;
+    // Unique to this image for the life of the process (never reused, unlike an address), so
+    // that what is kept of its drawing can be named by it.
+    std::uint64_t serial() const { return serial_; }
 
   private:
-    cairo_surface_t* surface_ = nullptr;
+    struct Deferred {};
+    Image(Deferred, std::shared_ptr<const std::vector<std::uint8_t>> png, int width, int height);
+
+    mutable cairo_surface_t* surface_ = nullptr;
+    std::uint64_t serial_ = 0;
+    // Until the first use of a deferred picture: its PNG and the header's sides.
+    mutable std::shared_ptr<const std::vector<std::uint8_t>> pendingPNG_;
+    int pendingWidth_ = 0;
+    int pendingHeight_ = 0;
     float scale_ = 1;
     bool stretchable_ = false;
     EdgeInsets capInsets_;

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -167,6 +168,39 @@ std::vector<std::uint8_t> PngCodec::encode(cairo_surface_t* surface) {
     png_destroy_write_struct(&png, &info);
     if (!ok) out.clear();
     return out;
+}
+
+std::optional<std::pair<int, int>> PngCodec::wholeFileSides(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kSignature = 8;
+    if (!hasSignature(data, size)) return std::nullopt;
+    auto be32 = [data](std::size_t at) {
+        return (std::uint32_t{data[at]} << 24) | (std::uint32_t{data[at + 1]} << 16) |
+               (std::uint32_t{data[at + 2]} << 8) | std::uint32_t{data[at + 3]};
+    };
+    std::size_t at = kSignature;
+    bool first = true, sawData = false;
+    std::optional<std::pair<int, int>> sides;
+    while (at + 12 <= size) {
+        const std::uint32_t length = be32(at);
+        if (length > size - at - 12) return std::nullopt;
+        const std::uint8_t* type = data + at + 4;
+        const std::uint32_t stored = be32(at + 8 + length);
+        const auto computed = crc32(crc32(0, nullptr, 0), type, static_cast<uInt>(length + 4));
+        if (computed != stored) return std::nullopt;
+        const bool header = std::memcmp(type, "IHDR", 4) == 0;
+        if (first != header) return std::nullopt;
+        if (header) {
+            if (length != 13) return std::nullopt;
+            const std::uint32_t width = be32(at + 8), height = be32(at + 12);
+            if (width == 0 || height == 0 || width > 0x7fffffff || height > 0x7fffffff) return std::nullopt;
+            sides = std::pair<int, int>{static_cast<int>(width), static_cast<int>(height)};
+        }
+        if (std::memcmp(type, "IDAT", 4) == 0) sawData = true;
+        if (std::memcmp(type, "IEND", 4) == 0) return sawData ? sides : std::nullopt;
+        first = false;
+        at += 12 + length;
+    }
+    return std::nullopt;
 }
 
 }  // namespace ui

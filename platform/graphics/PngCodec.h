@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -13,6 +15,10 @@ namespace ui {
 class PngCodec {
   public:
     static bool hasSignature(const std::uint8_t* data, std::size_t size);
+    // Width and height from the header when the data is a whole PNG: signature, a header first,
+    // every chunk inside the data with its checksum right, image data, and the end chunk last.
+    // Checks the file's structure without inflating its pixels.
+    static std::optional<std::pair<int, int>> wholeFileSides(const std::uint8_t* data, std::size_t size);
     // A new ARGB32 surface the caller owns, or nullptr.
     static cairo_surface_t* decode(const std::uint8_t* data, std::size_t size, int maxPixels);
     // RGBA, 8 bits per channel; empty on failure.

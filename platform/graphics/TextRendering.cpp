@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/GraphicsContext.h"
@@ -65,11 +70,82 @@ Size measureText(const std::string& text, const Font& font, Size constraint, Lin
     return {roundUp(width), roundUp(used)};
 }
 
-void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const TextStyle& style) {
-    rect = rect.standardized();
-    if (text.empty() || !TextLayout::drawable(style.font) || !usable(rect) || rect.isEmpty()) return;
-    cairo_t* cr = ctx.cairo();
-    TextLayout layout(text, style.font, cr);
+namespace {
+
+// A text laid out for drawing: its layout, lines and how many of them show.
+struct PreparedText {
+    std::unique_ptr<TextLayout> layout;
+    std::vector<TextLayout::Line> lines;
+    std::size_t visible = 0;
+};
+
+// What a layout for drawing depends on. pango lays out for the context's linear transform (not
+// its translation) and the surface's kind, so a layout made for one draw serves every later one
+// with the same key and gives the same glyphs.
+struct LayoutKey {
+    std::string text;
+    std::string fontName;
+    float pointSize = 0;
+    float width = 0, height = 0;
+    int numberOfLines = 0;
+    LineBreakMode lineBreak = LineBreakMode::WordWrap;
+    TextAlignment alignment = TextAlignment::Left;
+    double xx = 1, yx = 0, xy = 0, yy = 1;
+    int surfaceType = 0;
+    bool operator==(const LayoutKey&) const = default;
+};
+
+struct LayoutKeyHash {
+    std::size_t operator()(const LayoutKey& k) const {
+        std::size_t h = std::hash<std::string>()(k.text);
+        auto mix = [&h](auto v) {
+            h ^= std::hash<decltype(v)>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        };
+        mix(k.fontName), mix(k.pointSize), mix(k.width), mix(k.height), mix(k.numberOfLines);
+        mix(static_cast<int>(k.lineBreak)), mix(static_cast<int>(k.alignment));
+        mix(k.xx), mix(k.yx), mix(k.xy), mix(k.yy), mix(k.surfaceType);
+        return h;
+    }
+};
+
+// Shaping is most of a label's drawing, and a page draws the same labels over and over (each
+// frame, each preview): the layouts of the most recent draws are kept.
+class LayoutStore {
+  public:
+    static constexpr std::size_t kCapacity = 2048;
+
+    const PreparedText* find(const LayoutKey& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return &it->second->second;
+    }
+
+    const PreparedText* add(LayoutKey key, PreparedText prepared) {
+        entries_.emplace_front(std::move(key), std::move(prepared));
+        index_[entries_.front().first] = entries_.begin();
+        while (entries_.size() > kCapacity) {
+            index_.erase(entries_.back().first);
+            entries_.pop_back();
+        }
+        return &entries_.front().second;
+    }
+
+  private:
+    std::list<std::pair<LayoutKey, PreparedText>> entries_;  // most recently used first
+    std::unordered_map<LayoutKey, std::list<std::pair<LayoutKey, PreparedText>>::iterator, LayoutKeyHash>
+        index_;
+};
+
+LayoutStore& layoutStore() {
+    static LayoutStore store;
+    return store;
+}
+
+PreparedText prepare(cairo_t* cr, const std::string& text, Rect rect, const TextStyle& style) {
+    PreparedText prepared;
+    prepared.layout = std::make_unique<TextLayout>(text, style.font, cr);
+    TextLayout& layout = *prepared.layout;
     bool singleLine = style.numberOfLines == 1;
     bool clipped = style.lineBreak == LineBreakMode::Clip;
     // A clipped single line is laid out unbounded and placed by hand, so it overflows on the
@@ -95,7 +171,42 @@ void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const Te
             lines = layout.lines();
         }
     }
-    visible = std::min(visible, lines.size());
+    prepared.visible = std::min(visible, lines.size());
+    prepared.lines = std::move(lines);
+    return prepared;
+}
+
+const PreparedText& preparedText(cairo_t* cr, const std::string& text, Rect rect, const TextStyle& style) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    LayoutKey key{text,
+                  style.font.name,
+                  style.font.pointSize,
+                  rect.size.width,
+                  rect.size.height,
+                  style.numberOfLines,
+                  style.lineBreak,
+                  style.alignment,
+                  m.xx,
+                  m.yx,
+                  m.xy,
+                  m.yy,
+                  static_cast<int>(cairo_surface_get_type(cairo_get_group_target(cr)))};
+    if (const PreparedText* found = layoutStore().find(key)) return *found;
+    return *layoutStore().add(std::move(key), prepare(cr, text, rect, style));
+}
+
+}  // namespace
+
+void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const TextStyle& style) {
+    rect = rect.standardized();
+    if (text.empty() || !TextLayout::drawable(style.font) || !usable(rect) || rect.isEmpty()) return;
+    cairo_t* cr = ctx.cairo();
+    const PreparedText& prepared = preparedText(cr, text, rect, style);
+    const auto& lines = prepared.lines;
+    const std::size_t visible = prepared.visible;
+    bool clipped = style.lineBreak == LineBreakMode::Clip;
+    bool unbounded = style.numberOfLines == 1 && clipped;
 
     double blockHeight = 0;
     for (std::size_t i = 0; i < visible; ++i) blockHeight += lines[i].height;

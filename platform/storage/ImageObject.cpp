@@ -66,7 +66,8 @@ std::shared_ptr<Codable> ImageObject::decode(Decoder& decoder) {
     object->png = png;
     const std::int64_t pixels = pixelCount(*png);
     if (pixels < 0 || pixels > kMaxPixelCount) return object;
-    object->image = Image::fromPNG(*png);
+    // Decoded when first drawn: a project's thumbnails and pictures are mostly not shown.
+    object->image = Image::fromPNGOnFirstUse(png);
     if (object->image) remember(object->image, png);
     return object;
 }

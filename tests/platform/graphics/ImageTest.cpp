@@ -294,3 +294,51 @@ TEST_F(NamedImages, MissingOrUnreadableGivesNothing) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A picture read for later decoding has its header's size at once and its pixels when asked;
+// data that is not a whole PNG is refused at reading, as the decoder would refuse it.
+TEST(DeferredPicture, SizeAtOnceAndPixelsOnFirstUse) {
+    const Bytes good = Image::filled({3, 2}, Color::rgba(1, 0, 0, 1))->pngData();
+    auto image = Image::fromPNGOnFirstUse(std::make_shared<const Bytes>(good));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelWidth(), 3);
+    EXPECT_EQ(image->pixelHeight(), 2);
+    EXPECT_TRUE(testing::colorNear(image->pixelAt(2, 1), Color::rgba(1, 0, 0, 1)));
+    EXPECT_EQ(image->pngData(), Image::fromPNG(good)->pngData());
+
+    auto withByte = [&](std::size_t at, std::uint8_t value) {
+        Bytes changed = good;
+        changed[at] = value;
+        return changed;
+    };
+    auto withSides = [&](std::uint32_t side) {
+        Bytes changed = good;
+        for (std::size_t at : {16u, 20u})
+            for (int i = 0; i < 4; ++i) changed[at + i] = std::uint8_t(side >> (24 - 8 * i));
+        const uLong crc = crc32(crc32(0, nullptr, 0), changed.data() + 12, 17);
+        for (int i = 0; i < 4; ++i) changed[29 + i] = std::uint8_t(crc >> (24 - 8 * i));
+        return changed;
+    };
+    struct Case {
+        const char* name;
+        Bytes data;
+    } refused[] = {
+        {"empty", {}},
+        {"not a picture", {1, 2, 3}},
+        {"cut short", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() - 6))},
+        {"wrong checksum in the data", withByte(good.size() - 20, good[good.size() - 20] ^ 0xff)},
+        {"no end", Bytes(good.begin(), good.end() - 12)},
+        {"too wide and tall", withSides(Image::kMaxPixels + 1)},
+    };
+    for (const Case& c : refused) EXPECT_FALSE(Image::fromPNGOnFirstUse(std::make_shared<const Bytes>(c.data))) << c.name;
+    EXPECT_TRUE(Image::fromPNGOnFirstUse(std::make_shared<const Bytes>(withSides(5))))
+        << "a header rewritten with its checksum is whole";
+}
+
+}  // namespace
+}  // namespace ui

@@ -203,6 +203,60 @@ TEST(Text, LaysOutAlikeAtEveryScale) {
     EXPECT_NEAR(measureText(text, font).width, one.maxX - one.minX, 3);
 }
 
+// Layouts are kept from one drawing to the next: a text drawn after another that differs only in
+// one of what shapes it (words, face, size, width, height, lines, wrapping, alignment, the
+// drawing's scale) must be laid out anew, not drawn as the first.
+TEST(Text, EachChangeOfTextOrStyleIsLaidOutAnew) {
+    struct Variant {
+        const char* name;
+        std::string text;
+        Rect rect;
+        TextStyle style;
+        float scale;
+    };
+    TextStyle base = styled(Font::named("Helvetica", 15));
+    base.numberOfLines = 0;
+    base.lineBreak = LineBreakMode::WordWrap;
+    const std::string words = "Several words that wrap onto more than one line here";
+    const Rect box{0, 0, 180, 60};
+    auto with = [&](auto change) {
+        TextStyle style = base;
+        change(style);
+        return style;
+    };
+    const Variant first{"base", words, box, base, 1};
+    const Variant variants[] = {
+        {"text", "Several words that wrap onto more than one lime here", box, base, 1},
+        {"face", words, box, with([](TextStyle& s) { s.font.name = "Helvetica-Bold"; }), 1},
+        {"size", words, box, with([](TextStyle& s) { s.font.pointSize = 14; }), 1},
+        {"width", words, {0, 0, 150, 60}, base, 1},
+        {"height", words, {0, 0, 180, 30}, with([](TextStyle& s) { s.lineBreak = LineBreakMode::TailTruncation; }), 1},
+        {"lines", words, box, with([](TextStyle& s) { s.numberOfLines = 1; }), 1},
+        {"wrapping", "Several wordsthatwraponto more", box, with([](TextStyle& s) { s.lineBreak = LineBreakMode::CharacterWrap; }), 1},
+        {"alignment", words, box, with([](TextStyle& s) { s.alignment = TextAlignment::Right; }), 1},
+        {"scale", words, box, base, 0.5f},
+    };
+    auto draw = [](const Variant& v) {
+        return render(
+            {180, 60}, [&](GraphicsContext& ctx) { drawText(ctx, v.text, v.rect, v.style); }, Color::whiteColor(),
+            v.scale);
+    };
+    auto differs = [](const Image& a, const Image& b) {
+        if (a.pixelWidth() != b.pixelWidth()) return true;
+        for (int y = 0; y < a.pixelHeight(); ++y)
+            for (int x = 0; x < a.pixelWidth(); ++x)
+                if (!testing::colorNear(a.pixelAt(x, y), b.pixelAt(x, y), 0.1f)) return true;
+        return false;
+    };
+    for (const Variant& v : variants) {
+        ImagePtr before = draw(first);
+        ImagePtr after = draw(v);
+        EXPECT_TRUE(differs(*before, *after)) << v.name;
+        // And the same text drawn again draws the same.
+        EXPECT_FALSE(differs(*after, *draw(v))) << v.name;
+    }
+}
+
 TEST(Text, OddInputDrawsSafely) {
     ImagePtr image = render({100, 40}, [](GraphicsContext& ctx) {
         drawText(ctx, "", {0, 0, 100, 40}, {});
