@@ -1,0 +1,55 @@
+#pragma once
+// A simulated second display for the window host: a screen of one mode connected before the
+// application launches, and a second SDL window that shows whatever application window is
+// placed on that screen, for as long as one is there. The window only shows: its mouse and keys
+// go nowhere, and closing it does not end the application.
+//
+// Asked for by `--second-display[=WIDTHxHEIGHT]` or `WIREMARK_SECOND_DISPLAY=WIDTHxHEIGHT`
+// (800 x 600 when no size is given).
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/Geometry.h"
+
+namespace ui {
+
+class Screen;
+class Window;
+
+class SecondDisplay {
+  public:
+    // The size asked for by an option value or the environment value; nullopt when malformed.
+    static std::optional<Size> parseSize(const std::string& text);
+
+    ~SecondDisplay();
+
+    // Connects the simulated screen (before launch, so that the application finds it there).
+    void connect(Size size);
+    // Opens, redraws or closes the SDL window to follow the application's window on the screen.
+    void update();
+    // True for events of the second window, which the host then leaves alone.
+    bool owns(const SDL_Event& event) const;
+    // Closes the SDL window (before SDL itself goes).
+    void close();
+
+  private:
+    std::shared_ptr<Window> shownWindow() const;
+    bool open();
+    void draw(Window& window);
+
+    std::shared_ptr<Screen> screen_;
+    Size size_;
+    SDL_Window* sdlWindow_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::uint32_t windowId_ = 0;
+    std::uint64_t drawnCount_ = 0;
+    std::weak_ptr<Window> drawnWindow_;
+};
+
+}  // namespace ui
