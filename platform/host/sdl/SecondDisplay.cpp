@@ -68,22 +68,29 @@ bool SecondDisplay::owns(const SDL_Event& event) const {
     }
 }
 
-void SecondDisplay::update() {
+void SecondDisplay::update(SDL_Window* beside) {
     auto window = shownWindow();
     if (!window) {
         close();
         return;
     }
-    if (!sdlWindow_ && !open()) return;
+    if (!sdlWindow_ && !open(beside)) return;
     if (window != drawnWindow_.lock() || Window::redrawCount() != drawnCount_) draw(*window);
 }
 
-bool SecondDisplay::open() {
+bool SecondDisplay::open(SDL_Window* beside) {
     const int width = static_cast<int>(std::lround(size_.width));
     const int height = static_cast<int>(std::lround(size_.height));
     // Beside the main window, and without taking the keyboard from it.
+    int x = 1024, y = 0;
+    if (beside) {
+        int besideWidth = 0;
+        SDL_GetWindowPosition(beside, &x, &y);
+        SDL_GetWindowSize(beside, &besideWidth, nullptr);
+        x += besideWidth;
+    }
     SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, "1");
-    sdlWindow_ = SDL_CreateWindow("Wiremark (second display)", 1024, 0, width, height, SDL_WINDOW_SHOWN);
+    sdlWindow_ = SDL_CreateWindow("Wiremark (second display)", x, y, width, height, SDL_WINDOW_SHOWN);
     if (!sdlWindow_) {
         logf("The window host could not open the second display's window: %@", SDL_GetError());
         return false;

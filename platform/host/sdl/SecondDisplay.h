@@ -30,8 +30,9 @@ class SecondDisplay {
 
     // Connects the simulated screen (before launch, so that the application finds it there).
     void connect(Size size);
-    // Opens, redraws or closes the SDL window to follow the application's window on the screen.
-    void update();
+    // Opens (to the right of beside), redraws or closes the SDL window to follow the
+    // application's window on the screen.
+    void update(SDL_Window* beside);
     // True for events of the second window, which the host then leaves alone.
     bool owns(const SDL_Event& event) const;
     // Closes the SDL window (before SDL itself goes).
@@ -39,7 +40,7 @@ class SecondDisplay {
 
   private:
     std::shared_ptr<Window> shownWindow() const;
-    bool open();
+    bool open(SDL_Window* beside);
     void draw(Window& window);
 
     std::shared_ptr<Screen> screen_;

@@ -358,7 +358,7 @@ int Host::run(const WindowHost::DelegateFactory& makeDelegate) {
         }
         loop.runDue();
         if (Application::shared().isTerminated()) break;
-        secondDisplay_.update();
+        secondDisplay_.update(sdlWindow_);
         if (Window::needsRedraw()) redraw();
     }
     stop();
