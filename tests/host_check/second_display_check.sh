@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the window host with a simulated second display under a virtual display, taps the main
 # window to put a window on the second screen, checks that a second window shows it beside the
-# main one, taps again and checks that it closes. Every step waits for what the host reports or
+# main one, then drags in the main window (which ends the same way) and checks that it closes. Every step waits for what the host reports or
 # what the display shows, never for a length of time.
 set -euo pipefail
 check="$1"
@@ -36,8 +36,10 @@ xdotool getwindowgeometry \$second > "$out/second-geometry.txt"
 # The second window draws on the next turn of the host's loop.
 await 'import -window \$second "$out/second.png" 2>/dev/null && [ "\$(convert "$out/second.png" -format "%[fx:int(255*p{320,240}.g)]" info:)" = 255 ]' \
   "the second window's picture" || { kill \$pid; exit 1; }
-# Elsewhere in the view: a move to where the pointer already is never completes.
-xdotool mousemove --sync --window \$wid 200 180 click 1
+# A drag in the main window, with the second window open, still ends in the main window.
+xdotool mousemove --sync --window \$wid 200 180 mousedown 1
+for x in 220 240 260 280; do xdotool mousemove --sync --window \$wid \$x 200; done
+xdotool mouseup 1
 await 'grep -qx "second down" "\$report"' "the second screen's window to go" || { kill \$pid; exit 1; }
 # Where the second window stood, the display shows no green any more.
 at=\$(sed -n 's/.*Position: \\([0-9]*\\),\\([0-9]*\\).*/\\1 \\2/p' "$out/second-geometry.txt")

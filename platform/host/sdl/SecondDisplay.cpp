@@ -46,26 +46,51 @@ std::shared_ptr<Window> SecondDisplay::shownWindow() const {
     return nullptr;
 }
 
-bool SecondDisplay::owns(const SDL_Event& event) const {
-    if (!sdlWindow_) return false;
+bool SecondDisplay::filter(SDL_Event& event, SDL_Window* main) {
+    if (!sdlWindow_) {
+        pressedInside_ = false;
+        return false;
+    }
+    int* x = nullptr;
+    int* y = nullptr;
+    Uint32* windowId = nullptr;
     switch (event.type) {
         case SDL_WINDOWEVENT:
             return event.window.windowID == windowId_;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return event.button.windowID == windowId_;
-        case SDL_MOUSEMOTION:
-            return event.motion.windowID == windowId_;
         case SDL_MOUSEWHEEL:
             return event.wheel.windowID == windowId_;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return event.key.windowID == windowId_;
-        case SDL_TEXTINPUT:
-            return event.text.windowID == windowId_;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            x = &event.button.x, y = &event.button.y, windowId = &event.button.windowID;
+            break;
+        case SDL_MOUSEMOTION:
+            x = &event.motion.x, y = &event.motion.y, windowId = &event.motion.windowID;
+            break;
         default:
+            // Keys and text go to the application whichever window has the keyboard.
             return false;
     }
+    bool overSecond = false;
+    if (*windowId == windowId_ && main) {
+        int width = 0, height = 0, secondX = 0, secondY = 0, mainX = 0, mainY = 0;
+        SDL_GetWindowSize(sdlWindow_, &width, &height);
+        overSecond = *x >= 0 && *y >= 0 && *x < width && *y < height;
+        SDL_GetWindowPosition(sdlWindow_, &secondX, &secondY);
+        SDL_GetWindowPosition(main, &mainX, &mainY);
+        *x += secondX - mainX;
+        *y += secondY - mainY;
+        *windowId = SDL_GetWindowID(main);
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        pressedInside_ = overSecond;
+        return pressedInside_;
+    }
+    if (event.type == SDL_MOUSEBUTTONUP) {
+        const bool inside = pressedInside_;
+        pressedInside_ = false;
+        return inside;
+    }
+    return pressedInside_;
 }
 
 void SecondDisplay::update(SDL_Window* beside) {
@@ -117,6 +142,7 @@ void SecondDisplay::close() {
     renderer_ = nullptr;
     sdlWindow_ = nullptr;
     windowId_ = 0;
+    pressedInside_ = false;
     drawnWindow_.reset();
 }
 

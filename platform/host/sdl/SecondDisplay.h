@@ -1,8 +1,8 @@
 #pragma once
 // A simulated second display for the window host: a screen of one mode connected before the
 // application launches, and a second SDL window that shows whatever application window is
-// placed on that screen, for as long as one is there. The window only shows: its mouse and keys
-// go nowhere, and closing it does not end the application.
+// placed on that screen, for as long as one is there. The window only shows: a press in it goes
+// nowhere, and closing it does not end the application.
 //
 // Asked for by `--second-display[=WIDTHxHEIGHT]` or `WIREMARK_SECOND_DISPLAY=WIDTHxHEIGHT`
 // (800 x 600 when no size is given).
@@ -33,8 +33,11 @@ class SecondDisplay {
     // Opens (to the right of beside), redraws or closes the SDL window to follow the
     // application's window on the screen.
     void update(SDL_Window* beside);
-    // True for events of the second window, which the host then leaves alone.
-    bool owns(const SDL_Event& event) const;
+    // True for events of the second window, which the host then leaves alone. Mouse events that
+    // SDL names the second window by, while the pointer is over the main one (SDL's mouse focus
+    // may stay with the newer window), are put into the main window's coordinates. A press
+    // belongs to the window it began in, with its moves and its release.
+    bool filter(SDL_Event& event, SDL_Window* main);
     // Closes the SDL window (before SDL itself goes).
     void close();
 
@@ -49,6 +52,7 @@ class SecondDisplay {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::uint32_t windowId_ = 0;
+    bool pressedInside_ = false;
     std::uint64_t drawnCount_ = 0;
     std::weak_ptr<Window> drawnWindow_;
 };

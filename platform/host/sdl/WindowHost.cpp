@@ -277,8 +277,9 @@ void Host::keyDown(const SDL_KeyboardEvent& k) {
     }
 }
 
-void Host::handleEvent(const SDL_Event& e) {
-    if (secondDisplay_.owns(e)) return;
+void Host::handleEvent(const SDL_Event& incoming) {
+    SDL_Event e = incoming;
+    if (secondDisplay_.filter(e, sdlWindow_)) return;
     switch (e.type) {
         case SDL_QUIT:
             running_ = false;
