@@ -1,7 +1,7 @@
 #pragma once
-// The external display that mirrors the presented page. So far only what start-up and the life
-// cycle need: the fields, a set-up that finds no display to use, and a tear-down that is safe to
-// run any number of times, with or without a display set up.
+// The external display (any second screen) that mirrors the presented page: a window on the
+// second screen with a background view and an image view that shows the page centred at its
+// rendered size. Screens that come and go are not watched: the next push finds out.
 
 #include <memory>
 
@@ -27,8 +27,10 @@ class VGAOutManager {
     bool shouldDisplayVGA = false;
     ui::Size screenSize;
 
-    // True when the external display is set up and in use.
+    // True when the external display is set up and in use: there is a second screen and it
+    // offers at least one mode (the last in its list is taken).
     bool setupVGAOutput();
+    // Nothing when the second screen has gone or the display is not up.
     void sendImgToVGADisplay(const ui::ImagePtr& image);
     // Takes the display down and makes the main window key again; nothing when none is up.
     void tearDownVGAOutput();

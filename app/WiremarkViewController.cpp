@@ -7,6 +7,7 @@
 #include "app/EditorModes.h"
 #include "app/ExportAndMail.h"
 #include "app/PageCommands.h"
+#include "app/Presentation.h"
 #include "app/ProjectView.h"
 #include "app/VGAOutManager.h"
 #include "app/ViewerMenuViewController.h"
@@ -80,6 +81,7 @@ WiremarkViewController::WiremarkViewController()
     : modes(std::make_unique<EditorModes>(*this)),
       canvas(std::make_unique<CanvasGestures>(*this)),
       pageCommands(std::make_unique<PageCommands>(*this)),
+      presentation(std::make_unique<Presentation>(*this)),
       exports(std::make_shared<ExportAndMail>(*this)),
       projects(std::make_shared<ProjectView>(*this)) {}
 
@@ -586,19 +588,15 @@ void WiremarkViewController::bounceProjectViewStart(ui::Point offset) {
 // ---- Presentation and the external display ----
 
 void WiremarkViewController::pageControlValueChanged(ui::Control&) {
-    // Paging presentation by the dots is not built yet.
-    if (projectPageControl && stateMgr && stateMgr->appViewState == AppViewState::ProjectView) {
+    if (!projectPageControl || !stateMgr) return;
+    if (stateMgr->appViewState == AppViewState::ProjectView) {
         projects->pageControlValueChanged(projectPageControl->currentPage());
+    } else {
+        presentation->pageControlValueChanged(projectPageControl->currentPage());
     }
 }
 
-void WiremarkViewController::pushToVGA() {
-    if (!stateMgr || !stateMgr->isRunning || !vgaOutMgr) return;
-    PagePtr page = currentPage();
-    if (!page || !page->pageView) return;
-    if (!vgaOutMgr->shouldDisplayVGA && !vgaOutMgr->setupVGAOutput()) return;
-    vgaOutMgr->sendImgToVGADisplay(page->getVGAOutImage(vgaOutMgr->screenSize));
-}
+void WiremarkViewController::pushToVGA() { presentation->pushToVGA(); }
 
 void WiremarkViewController::showSplashScreen() {
     auto splash = std::make_shared<SplashScreenViewController>();
@@ -660,8 +658,16 @@ bool WiremarkViewController::gestureRecognizerShouldRecognizeSimultaneouslyWithG
     return canvas->shouldRecognizeSimultaneously(recognizer, otherGestureRecognizer);
 }
 
-// Paging presentation is not built yet.
-void WiremarkViewController::switchToNextPageStart() {}
-void WiremarkViewController::switchToPrevPageStart() {}
+void WiremarkViewController::switchToNextPageStart() { presentation->switchToNextPageStart(); }
+void WiremarkViewController::switchToNextPageFinish(const std::string&, bool, void*) {
+    presentation->switchToNextPageFinish();
+}
+void WiremarkViewController::switchToPrevPageStart() { presentation->switchToPrevPageStart(); }
+void WiremarkViewController::switchToPrevPageFinish(const std::string&, bool, void*) {
+    presentation->switchToPrevPageFinish();
+}
+void WiremarkViewController::switchToPageFinish(const std::string&, bool, void*) {
+    presentation->switchToPageFinish();
+}
 
 }  // namespace wm

@@ -45,6 +45,7 @@ class ExportAndMail;
 class ProjectView;
 class CanvasSizeViewController;
 class PageCommands;
+class Presentation;
 class DataManager;
 class EditOptionsViewController;
 class ElementPalette;
@@ -133,6 +134,7 @@ class WiremarkViewController : public ui::ViewController,
     std::unique_ptr<EditorModes> modes;
     std::unique_ptr<CanvasGestures> canvas;
     std::unique_ptr<PageCommands> pageCommands;
+    std::unique_ptr<Presentation> presentation;
     // Shared: the album's and the mail sheet's answers hold it weakly.
     std::shared_ptr<ExportAndMail> exports;
     std::shared_ptr<ProjectView> projects;  // shared: it is the title field's delegate
@@ -295,8 +297,12 @@ class WiremarkViewController : public ui::ViewController,
 
     void switchToNextProjectStart();
     void switchToPrevProjectStart();
+    // Presentation paging: each Start calls its Finish at once; the Finishes ignore their arguments.
     void switchToNextPageStart();
+    void switchToNextPageFinish(const std::string& animationID, bool finished, void* context);
     void switchToPrevPageStart();
+    void switchToPrevPageFinish(const std::string& animationID, bool finished, void* context);
+    void switchToPageFinish(const std::string& animationID, bool finished, void* context);
 
   private:
     friend class EditorModes;

@@ -5,6 +5,7 @@
 
 #include "app/CanvasGestures.h"
 #include "app/PageCommands.h"
+#include "app/Presentation.h"
 #include "app/WiremarkViewController.h"
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/PageView.h"
@@ -176,7 +177,6 @@ void WiremarkViewController::pageButtonTouchUp(ui::Button& button) {
     pageCommands->pageButtonTouchUp(button);
 }
 
-// Until the page transitions are built, only the page to go to is noted.
-void WiremarkViewController::switchToPageStart(int pageIndex) { switchToPage = pageIndex; }
+void WiremarkViewController::switchToPageStart(int pageIndex) { presentation->switchToPageStart(pageIndex); }
 
 }  // namespace wm

@@ -435,16 +435,25 @@ TEST_F(ElementTouchesTest, PresentationLinkTapFollowsOnlyLinksToPagesTheProjectH
         int linkPage;
         int switchedTo;  // -1: not followed
     } cases[] = {{1, 0}, {3, 2}, {0, -1}, {4, -1}, {-2, -1}, {1000000, -1}};
+    // A followed link builds the target page's view in place of the shown one: each case starts
+    // from the first page's view.
+    const auto showFirstPage = [&] {
+        vc().switchToPageStart(0);
+        p = page();
+    };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.linkPage);
+        showFirstPage();
         vc().switchToPage = -1;
         a->linkPage = k.linkPage;
         tapOn(*a);
         EXPECT_EQ(vc().switchToPage, k.switchedTo);
+        EXPECT_EQ(state().currentPage, k.switchedTo < 0 ? 0 : k.switchedTo);
         EXPECT_TRUE(vc().selectionBox->hidden());
         EXPECT_EQ(vc().selectionBox->superview(), nullptr);
     }
     // While a pan is under way the lift only clears the flags.
+    showFirstPage();
     a->linkPage = 2;
     vc().switchToPage = -1;
     touches().down(0, win(middle(*a)));

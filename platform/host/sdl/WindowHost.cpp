@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
 #include "platform/graphics/GraphicsContext.h"
+#include "platform/host/sdl/SecondDisplay.h"
 #include "platform/views/Application.h"
 #include "platform/views/ApplicationDelegate.h"
 #include "platform/views/Window.h"
@@ -74,6 +76,7 @@ class Host {
     bool stopped_ = false;
     MouseGesture gesture_ = MouseGesture::None;
     Point pressPoint_;
+    SecondDisplay secondDisplay_;
 };
 
 bool Host::startVideo() {
@@ -100,6 +103,7 @@ bool Host::startVideo() {
 }
 
 void Host::shutdownVideo() {
+    secondDisplay_.close();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
@@ -273,7 +277,9 @@ void Host::keyDown(const SDL_KeyboardEvent& k) {
     }
 }
 
-void Host::handleEvent(const SDL_Event& e) {
+void Host::handleEvent(const SDL_Event& incoming) {
+    SDL_Event e = incoming;
+    if (secondDisplay_.filter(e, sdlWindow_)) return;
     switch (e.type) {
         case SDL_QUIT:
             running_ = false;
@@ -334,6 +340,7 @@ int Host::run(const WindowHost::DelegateFactory& makeDelegate) {
     RunLoop& loop = RunLoop::main();
     loop.useRealClock();
     const double startTime = loop.now();
+    if (options_.secondDisplaySize) secondDisplay_.connect(*options_.secondDisplaySize);
     Application::shared().launch(makeDelegate(), options_.launchFile);
     Window::setNeedsRedraw();
 
@@ -352,6 +359,7 @@ int Host::run(const WindowHost::DelegateFactory& makeDelegate) {
         }
         loop.runDue();
         if (Application::shared().isTerminated()) break;
+        secondDisplay_.update(sdlWindow_);
         if (Window::needsRedraw()) redraw();
     }
     stop();
@@ -366,14 +374,29 @@ int Host::run(const WindowHost::DelegateFactory& makeDelegate) {
 
 std::optional<WindowHostOptions> WindowHost::parseArguments(int argc, char** argv) {
     WindowHostOptions options;
+    if (const char* asked = std::getenv("WIREMARK_SECOND_DISPLAY"); asked && *asked) {
+        options.secondDisplaySize = SecondDisplay::parseSize(asked);
+        if (!options.secondDisplaySize)
+            logf("WIREMARK_SECOND_DISPLAY=%@ is not WIDTHxHEIGHT: ignored", asked);
+    }
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--screenshot" && i + 1 < argc) {
+        if (arg == "--second-display" || arg.rfind("--second-display=", 0) == 0) {
+            const std::string size = arg.size() > 17 ? arg.substr(17) : std::string();
+            options.secondDisplaySize = SecondDisplay::parseSize(size);
+            if (!options.secondDisplaySize) {
+                logf("%@ is not --second-display=WIDTHxHEIGHT", arg);
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot" && i + 1 < argc) {
             options.screenshotPath = argv[++i];
         } else if (arg == "--exit-after" && i + 1 < argc) {
             options.exitAfterSeconds = std::max(0.0, std::atof(argv[++i]));
         } else if (arg.rfind("--", 0) == 0) {
-            logf("Unknown option %@ (known: --screenshot PATH, --exit-after SECONDS, a project file)", arg);
+            logf(
+                "Unknown option %@ (known: --screenshot PATH, --exit-after SECONDS, --second-display[=WxH], "
+                "a project file)",
+                arg);
             return std::nullopt;
         } else {
             options.launchFile = arg;

@@ -9,12 +9,16 @@
 // the application, so that it saves, before the process exits.
 //
 // Options: `--screenshot PATH` writes what the window shows as a PNG when the host stops;
-// `--exit-after SECONDS` stops the host after that long (for checks under a virtual display).
+// `--exit-after SECONDS` stops the host after that long (for checks under a virtual display);
+// `--second-display[=WIDTHxHEIGHT]`, or `WIREMARK_SECOND_DISPLAY=WIDTHxHEIGHT` in the environment,
+// connects a second screen and shows what the application puts on it in a second window.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/base/Geometry.h"
 
 namespace ui {
 
@@ -24,6 +28,7 @@ struct WindowHostOptions {
     std::optional<std::string> launchFile;
     std::optional<std::string> screenshotPath;
     double exitAfterSeconds = 0;  // 0: run until closed
+    std::optional<Size> secondDisplaySize;
 };
 
 class WindowHost {
