@@ -287,6 +287,11 @@ void EditorToolbar::changeThemes(int themeIndex) {
             }
         }
     });
+    // The strip's thumbnail of the page shows its new canvas too.
+    if (PagePtr page = vc_.currentPage(); page && page->pageView) {
+        page->updatePreviewImg();
+        vc_.currentPageThumbnailChanged();
+    }
 }
 
 // ---- The rotation layout ----

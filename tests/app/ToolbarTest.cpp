@@ -3,6 +3,7 @@
 // runs its command; the "Select Theme" sheet switches every themed picture on screen and keeps
 // the choice over a relaunch.
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "panels/SplashScreenViewController.h"
 #include "panels/ToolsViewController.h"
 #include "platform/views/ImageView.h"
+#include "platform/views/PopoverFrameView.h"
 #include "platform/views/PopoverController.h"
 #include "tests/app/PageEditingFixture.h"
 
@@ -76,6 +78,39 @@ TEST_F(ToolbarTest, InfoWithNothingSelectedShowsNothingAndTheFirstShowingIsNotFi
     selectOnly({box});
     tapItem(vc().infoButton);
     EXPECT_TRUE(shows(vc().elementPropVC));
+}
+
+// What lies under a popover never shows through it: its picture is the same with the editor
+// under it hidden.
+TEST_F(ToolbarTest, ThePopoversAreOpaqueOverTheirWholeBody) {
+    auto box = add({100, 100, 80, 40});
+    selectOnly({box});
+    for (const auto& item : {vc().infoButton, vc().toolsButton, vc().editButton}) {
+        tapItem(item);
+        auto frame = popover().popoverView();
+        ASSERT_TRUE(frame);
+        const ui::Rect body = frame->convertRectTo(frame->contentRect(), nullptr);
+        const ui::ImagePtr over = window()->renderToImage();
+        for (const auto& v : {std::static_pointer_cast<ui::View>(vc().elementPalette->paletteView),
+                              std::static_pointer_cast<ui::View>(p->pageView),
+                              std::static_pointer_cast<ui::View>(vc().backgroundImgView)})
+            v->setHidden(true);
+        const ui::ImagePtr alone = window()->renderToImage();
+        int differing = 0;
+        for (float y = body.minY() + 2; y < body.maxY() - 2; y += 7) {
+            for (float x = body.minX() + 2; x < body.maxX() - 2; x += 7) {
+                const ui::Color a = over->pixelAt(static_cast<int>(x), static_cast<int>(y));
+                const ui::Color b = alone->pixelAt(static_cast<int>(x), static_cast<int>(y));
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.02f) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        for (const auto& v : {std::static_pointer_cast<ui::View>(vc().elementPalette->paletteView),
+                              std::static_pointer_cast<ui::View>(p->pageView),
+                              std::static_pointer_cast<ui::View>(vc().backgroundImgView)})
+            v->setHidden(false);
+        tapItem(item);
+    }
 }
 
 TEST_F(ToolbarTest, UndoAndRedoCloseThePopoverAndStepTheHistory) {
