@@ -1,4 +1,4 @@
-// Which way a drag that starts on a palette button goes decides what it does: mostly sideways
+// The palette's buttons under a finger and to the eye. Which way a drag that starts on a palette button goes decides what it does: mostly sideways
 // towards the page it takes the control, however steeply it also moves up or down; mostly up
 // or down it scrolls the column. The finger moves at once, as a quick person's does, and also
 // after a hold.
@@ -9,6 +9,7 @@
 #include "panels/ElementPalette.h"
 #include "panels/ElementPaletteButton.h"
 #include "panels/ElementPaletteCategoryView.h"
+#include "platform/views/Label.h"
 #include "platform/views/ScrollView.h"
 #include "tests/app/AppFixture.h"
 
@@ -72,6 +73,27 @@ TEST_F(PaletteDragDirectionTest, SidewaysTakesTheControlAndUpOrDownScrolls) {
         runFor(1.5);
         EXPECT_EQ(page()->elements.size() > before, c.creates);
         EXPECT_EQ(column().contentOffset().y != offset, !c.creates);
+    }
+}
+
+// Look-alike pictures are told apart by the name under each, which stays in the gap above the
+// next button and takes no touches.
+TEST_F(PaletteDragDirectionTest, EveryPaletteButtonShowsItsControlsNameUnderItsPicture) {
+    for (const auto& category : vc().elementPalette->categoryViews) {
+        const auto buttons = category->buttons();
+        ASSERT_FALSE(buttons.empty());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const ElementPaletteButton& b = *buttons[i];
+            SCOPED_TRACE(b.theElement->name);
+            ASSERT_TRUE(b.nameLabel);
+            EXPECT_FALSE(b.nameLabel->text().empty());
+            EXPECT_EQ(b.nameLabel->text(), b.theElement->name);
+            EXPECT_FALSE(b.nameLabel->hidden());
+            EXPECT_FALSE(b.nameLabel->userInteractionEnabled);
+            const ui::Rect name = b.nameLabel->convertRectTo(b.nameLabel->bounds(), category->categoryScrollView.get());
+            EXPECT_GE(name.minY(), b.frame().maxY());
+            if (i + 1 < buttons.size()) EXPECT_LE(name.maxY(), buttons[i + 1]->frame().minY());
+        }
     }
 }
 
