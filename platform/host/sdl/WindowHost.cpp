@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
 #include "platform/graphics/GraphicsContext.h"
+#include "platform/host/DeviceTurn.h"
 #include "platform/host/WindowFit.h"
 #include "platform/views/Application.h"
 #include "platform/views/ApplicationDelegate.h"
@@ -296,7 +297,7 @@ void Host::keyDown(const SDL_KeyboardEvent& k) {
             break;
         case SDLK_F5: {
             Application& app = Application::shared();
-            app.setDeviceOrientation(app.deviceOrientation() % 4 + 1);
+            app.setDeviceOrientation(nextDeviceOrientation(app.deviceOrientation()));
             break;
         }
         default:

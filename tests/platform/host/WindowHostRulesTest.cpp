@@ -1,10 +1,12 @@
-// The window host's fit to a smaller display: the device screen shrinks as a whole to fit the
-// display's usable area and its own frame, and never grows.
+// The window host's rules: its fit to a smaller display (the device screen shrinks as a whole to
+// fit the display's usable area and its own frame, and never grows) and its turn key.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/host/DeviceTurn.h"
 #include "platform/host/WindowFit.h"
 
 namespace ui {
@@ -32,6 +34,27 @@ TEST(WindowFit, TheWholeScreenFitsTheDisplayInBothOrientations) {
         EXPECT_FLOAT_EQ(scale, c.scale);
         EXPECT_LE(c.content.width * scale, std::max(c.display.width, c.content.width));
     }
+}
+
+// Each press swaps portrait and landscape, and four presses visit all four orientations.
+TEST(DeviceTurn, EachPressTurnsAQuarterAndFourComeBack) {
+    const auto landscape = [](int o) { return o == 3 || o == 4; };
+    for (int start : {1, 2, 3, 4}) {
+        SCOPED_TRACE(start);
+        std::vector<int> seen;
+        int o = start;
+        for (int press = 0; press < 4; ++press) {
+            const int next = nextDeviceOrientation(o);
+            EXPECT_NE(landscape(next), landscape(o));
+            seen.push_back(next);
+            o = next;
+        }
+        EXPECT_EQ(o, start);
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+    }
+    // Anything else starts upright.
+    EXPECT_EQ(nextDeviceOrientation(0), 1);
 }
 
 }  // namespace
