@@ -29,6 +29,7 @@
 #include "panels/ProjectListViewController.h"
 #include "panels/SplashScreenViewController.h"
 #include "panels/ToolsViewController.h"
+#include "panels/TutorialsViewController.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
@@ -526,8 +527,11 @@ void WiremarkViewController::helpButtonClicked() {
     presentModalViewController(help, true);
 }
 
-// The tutorials screen is not built yet.
-void WiremarkViewController::tutorialsButtonClicked() {}
+void WiremarkViewController::tutorialsButtonClicked() {
+    auto tutorials = std::make_shared<TutorialsViewController>();
+    tutorials->interfaceOrientation = interfaceOrientation;
+    presentModalViewController(tutorials, true);
+}
 
 // ---- Recognizers ----
 

@@ -17,6 +17,7 @@
 #include "panels/PageViewerPanel.h"
 #include "panels/SplashScreenViewController.h"
 #include "panels/ToolsViewController.h"
+#include "panels/TutorialsViewController.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/PopoverFrameView.h"
 #include "platform/views/PopoverController.h"
@@ -147,6 +148,10 @@ TEST_F(ToolbarTest, EveryToolsButtonClosesThePopoverThenRunsItsCommand) {
          }},
         {"Export Project", &ToolsViewController::exportProjectButton, sheetTitled("Export Project")},
         {"Export Page", &ToolsViewController::exportButton, sheetTitled("Export Page")},
+        {"Tutorials", &ToolsViewController::tutorialsButton,
+         [](ToolbarTest& t) {
+             return std::dynamic_pointer_cast<TutorialsViewController>(t.vc().modalViewController()) != nullptr;
+         }},
         {"Delete Page", &ToolsViewController::deleteButton,
          [](ToolbarTest&) {
              auto alert = ui::testing::visibleAlert();
