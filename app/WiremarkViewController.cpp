@@ -5,6 +5,7 @@
 #include "app/AppVersion.h"
 #include "app/CanvasGestures.h"
 #include "app/EditorModes.h"
+#include "app/EditorToolbar.h"
 #include "app/ExportAndMail.h"
 #include "app/PageCommands.h"
 #include "app/Presentation.h"
@@ -24,10 +25,12 @@
 #include "panels/CanvasSizeViewController.h"
 #include "panels/EditOptionsViewController.h"
 #include "panels/ElementPalette.h"
+#include "panels/HelpViewController.h"
 #include "panels/PageViewerPanel.h"
 #include "panels/ProjectListViewController.h"
 #include "panels/SplashScreenViewController.h"
 #include "panels/ToolsViewController.h"
+#include "panels/TutorialsViewController.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
@@ -55,18 +58,6 @@ constexpr float kNibHeight = 1024;
 // Behind everything when the theme has no background picture of its own.
 const ui::Color kBackdropColor = ui::Color::rgba(0.29f, 0.27f, 0.25f);
 
-void setFrameOrigin(ui::View& view, ui::Point origin) {
-    ui::Rect f = view.frame();
-    f.origin = origin;
-    view.setFrame(f);
-}
-
-void setFrameY(ui::View& view, float y) {
-    ui::Rect f = view.frame();
-    f.origin.y = y;
-    view.setFrame(f);
-}
-
 std::shared_ptr<ui::Button> projectButton(const std::string& title, float x) {
     auto button = std::make_shared<ui::Button>(ui::Rect{x, 950, 110, 37}, ui::ButtonType::RoundedRect);
     button->setTitle(title);
@@ -82,6 +73,7 @@ WiremarkViewController::WiremarkViewController()
       canvas(std::make_unique<CanvasGestures>(*this)),
       pageCommands(std::make_unique<PageCommands>(*this)),
       presentation(std::make_unique<Presentation>(*this)),
+      toolbar(std::make_unique<EditorToolbar>(*this)),
       exports(std::make_shared<ExportAndMail>(*this)),
       projects(std::make_shared<ProjectView>(*this)) {}
 
@@ -123,36 +115,7 @@ void WiremarkViewController::loadView() {
     root->addSubview(loadingIndicator);
 }
 
-void WiremarkViewController::buildToolbar() {
-    auto root = view();
-    topPageToolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, kNibWidth, 44});
-    topPageToolbar->autoresizingMask = ui::AutoresizingFlexibleWidth;
-    projectsButton = std::make_shared<ui::BarButtonItem>(
-        "Projects", ui::BarButtonItemStyle::Bordered, [this](ui::BarButtonItem&) { projectsButtonClick(); });
-    undoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Undo,
-                                                     [this](ui::BarButtonItem&) { undoButtonClicked(); });
-    redoButton = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::Redo,
-                                                     [this](ui::BarButtonItem&) { redoButtonClicked(); });
-    // The history starts empty.
-    undoButton->setEnabled(false);
-    redoButton->setEnabled(false);
-    flexibleSpace1 = std::make_shared<ui::BarButtonItem>(ui::BarButtonSystemItem::FlexibleSpace);
-    infoButton = std::make_shared<ui::BarButtonItem>("Info", ui::BarButtonItemStyle::Bordered);
-    editButton = std::make_shared<ui::BarButtonItem>(
-        "Edit", ui::BarButtonItemStyle::Bordered, [this](ui::BarButtonItem&) { editOptionsButtonClicked(); });
-    toolsButton = std::make_shared<ui::BarButtonItem>("Tools", ui::BarButtonItemStyle::Bordered,
-                                                      [this](ui::BarButtonItem&) { toolsButtonClicked(); });
-    presentationModeButton = std::make_shared<ui::BarButtonItem>(
-        ui::BarButtonSystemItem::Play, [this](ui::BarButtonItem&) { presentationModeButtonClick(); });
-    root->addSubview(topPageToolbar);
-
-    toolbarTitle = std::make_shared<ui::Label>(ui::Rect{184, 0, kNibWidth - 368, 44});
-    toolbarTitle->autoresizingMask = ui::AutoresizingFlexibleWidth;
-    toolbarTitle->setBackgroundColor(ui::Color::clear());
-    toolbarTitle->setTextColor(ui::Color::white(1));
-    toolbarTitle->setShadowColor(ui::Color::white(0, 0.5f));
-    root->addSubview(toolbarTitle);
-}
+void WiremarkViewController::buildToolbar() { toolbar->buildToolbar(); }
 
 void WiremarkViewController::buildProjectViewControls() {
     auto root = view();
@@ -427,63 +390,13 @@ void WiremarkViewController::didReceiveMemoryWarning() {
 
 bool WiremarkViewController::shouldAutorotateToInterfaceOrientation(int) { return true; }
 
+// The duration is not used: the frames change inside the platform's rotation animation.
 void WiremarkViewController::willAnimateRotationToInterfaceOrientation(int orientation, double) {
-    const bool portrait = orientation == 1 || orientation == 2;
-    if (!stateMgr) return;
-    const StateManager& state = *stateMgr;
-
-    const auto& bgTable = portrait ? state.bgPortraitFilenames : state.bgLandscapeFilenames;
-    if (ui::ImagePtr bg = ui::Image::named(state.themed(bgTable))) {
-        backgroundImgView->setImage(bg);
-    } else if (!doneStartAnimation && bgTable.size() > 1) {
-        backgroundImgView->setImage(ui::Image::named(bgTable[1]));
-    }
-
-    setFrameY(*projectTitle, 50);
-    ui::Rect txt = projectTitle->frame();
-    projectTitleTxt->setFrame(txt);
-    for (const auto& b :
-         {projectDeleteButton, projectSendEmailButton, projectAddNewButton, projectDuplicateButton}) {
-        setFrameY(*b, portrait ? 950 : 700);
-    }
-    setFrameOrigin(*topPageToolbar, {0, 0});
-
-    if (pageViewer) pageViewer->layoutForOrientation(portrait);
-    if (elementPalette) elementPalette->layoutForOrientation(portrait);
-
-    const bool presenting = state.appViewState == AppViewState::Presentation;
-    if (projectPageControl) {
-        if (portrait) {
-            projectPageControl->setFrame({0, presenting ? 960.0f : 900.0f, 768, 50});
-        } else {
-            projectPageControl->setFrame({0, presenting ? 710.0f : 653.0f, 1024, 50});
-        }
-    }
-
-    if (state.appViewState == AppViewState::PageView && modes->hasRestoredMode) {
-        if (elementPalette) elementPalette->placeForOrientation(portrait);
-        if (pageViewer) pageViewer->placeForOrientation(portrait);
-        adjustCanvasPosition();
-    } else if (modes->hasRestoredMode) {
-        setProjectPreviewImagePosition();
-    }
-
-    if (doneStartAnimation) return;
-    doneStartAnimation = true;
-    if (elementPalette) elementPalette->placeOffScreen();
-    if (pageViewer) pageViewer->placeOffScreen();
-    placeStartArtwork();
+    toolbar->willAnimateRotationToInterfaceOrientation(orientation);
 }
 
-void WiremarkViewController::placeStartArtwork() {
-    const bool portrait = !isLandscape();
-    if (pencil) pencil->setFrame(portrait ? ui::Rect{-21, 17, 269, 357} : ui::Rect{-46, 10, 269, 357});
-    if (stencil) stencil->setFrame(portrait ? ui::Rect{418, 572, 583, 515} : ui::Rect{752, 312, 583, 515});
-    if (wiremarkLogo)
-        wiremarkLogo->setFrame(portrait ? ui::Rect{73, 313, 622, 196} : ui::Rect{202, 180, 622, 196});
-    if (quorvelLogo)
-        quorvelLogo->setFrame(portrait ? ui::Rect{221, 529, 326, 59} : ui::Rect{350, 392, 326, 59});
-}
+void WiremarkViewController::themeButtonClicked() { toolbar->themeButtonClicked(); }
+void WiremarkViewController::changeThemes(int themeIndex) { toolbar->changeThemes(themeIndex); }
 
 // ---- Placement and toolbars ----
 
@@ -603,6 +516,19 @@ void WiremarkViewController::showSplashScreen() {
     splash->modalPresentationStyle = ui::ModalPresentationStyle::FormSheet;
     presentModalViewController(splash, true);
     stateMgr->hasSeenSplashForVersion = kAppVersion;
+}
+
+void WiremarkViewController::helpButtonClicked() {
+    auto help = std::make_shared<HelpViewController>();
+    help->versionText = kAppVersion;
+    help->interfaceOrientation = interfaceOrientation;
+    presentModalViewController(help, true);
+}
+
+void WiremarkViewController::tutorialsButtonClicked() {
+    auto tutorials = std::make_shared<TutorialsViewController>();
+    tutorials->interfaceOrientation = interfaceOrientation;
+    presentModalViewController(tutorials, true);
 }
 
 // ---- Recognizers ----

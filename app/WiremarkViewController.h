@@ -41,6 +41,7 @@ namespace wm {
 class AlignmentGuideManager;
 class CanvasGestures;
 class EditorModes;
+class EditorToolbar;
 class ExportAndMail;
 class ProjectView;
 class CanvasSizeViewController;
@@ -135,6 +136,7 @@ class WiremarkViewController : public ui::ViewController,
     std::unique_ptr<CanvasGestures> canvas;
     std::unique_ptr<PageCommands> pageCommands;
     std::unique_ptr<Presentation> presentation;
+    std::unique_ptr<EditorToolbar> toolbar;
     // Shared: the album's and the mail sheet's answers hold it weakly.
     std::shared_ptr<ExportAndMail> exports;
     std::shared_ptr<ProjectView> projects;  // shared: it is the title field's delegate
@@ -237,8 +239,9 @@ class WiremarkViewController : public ui::ViewController,
     void copyButtonClicked() override;
     void pasteButtonClicked() override;
 
-    // Toolbar commands.
-    // Shows the edit panel in the shared popover, or closes it when it shows.
+    // Toolbar commands (EditorToolbar). Info, Edit and Tools show their panel in the shared
+    // popover, or close it when it shows.
+    void infoButtonClicked();
     void editOptionsButtonClicked();
     void undoButtonClicked();
     void redoButtonClicked();
@@ -265,7 +268,14 @@ class WiremarkViewController : public ui::ViewController,
     void pageControlValueChanged(ui::Control& sender);
     void pushToVGA();
 
-    void showSplashScreen();
+    void showSplashScreen() override;
+    // The quick-help and tutorials screens, presented modally.
+    void helpButtonClicked() override;
+    void tutorialsButtonClicked() override;
+
+    // The tools panel's theme command and the theme switch it asks for.
+    void themeButtonClicked() override;
+    void changeThemes(int themeIndex);
 
     // Export and mail (ExportAndMail): the two menus of the tools panel and what they run.
     // Shows the tools panel in the shared popover, or closes it when it shows.
@@ -306,6 +316,7 @@ class WiremarkViewController : public ui::ViewController,
 
   private:
     friend class EditorModes;
+    friend class EditorToolbar;
     friend class ProjectView;
 
     std::shared_ptr<WiremarkViewController> self();
@@ -316,7 +327,6 @@ class WiremarkViewController : public ui::ViewController,
     void createPositionLabel();
     void createRecognizers();
     void hideStartArtwork();
-    void placeStartArtwork();
 };
 
 }  // namespace wm

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/CanvasGestures.h"
+#include "app/EditorToolbar.h"
 #include "app/PageCommands.h"
 #include "app/Presentation.h"
 #include "app/WiremarkViewController.h"
@@ -94,53 +95,11 @@ void WiremarkViewController::cutButtonClicked() { canvas->cutButtonClicked(); }
 void WiremarkViewController::copyButtonClicked() { canvas->copyButtonClicked(); }
 void WiremarkViewController::pasteButtonClicked() { canvas->pasteButtonClicked(); }
 
-void WiremarkViewController::editOptionsButtonClicked() {
-    if (projectListPopover) projectListPopover->dismissPopoverAnimated(true);
-    if (!genericPopover || !editOptionsVC || !editButton) return;
-    if (genericPopover->isPopoverVisible() && genericPopover->contentViewController() == editOptionsVC) {
-        genericPopover->dismissPopoverAnimated(true);
-        return;
-    }
-    // Only enabled here; the selection and the clipboard commands disable them.
-    if (!selectedElements.empty()) {
-        editOptionsVC->cutButton->setEnabled(true);
-        editOptionsVC->copyButton->setEnabled(true);
-    }
-    if (!canvas->clipboardElements.empty()) editOptionsVC->pasteButton->setEnabled(true);
-    genericPopover->setContentViewController(editOptionsVC, true);
-    editOptionsVC->setPopoverSize(*genericPopover);
-    genericPopover->presentPopoverFromBarButtonItem(*editButton, ui::PopoverArrowDirectionUp, false);
-}
-
-void WiremarkViewController::undoButtonClicked() {
-    if (genericPopover) genericPopover->dismissPopoverAnimated(true);
-    if (projectListPopover) projectListPopover->dismissPopoverAnimated(true);
-    if (historyMgr) historyMgr->undoLastAction();
-}
-
-void WiremarkViewController::redoButtonClicked() {
-    if (genericPopover) genericPopover->dismissPopoverAnimated(true);
-    if (projectListPopover) projectListPopover->dismissPopoverAnimated(true);
-    if (historyMgr) historyMgr->redoNextAction();
-}
-
-// Filled before presenting; the first showing fills it again once its controls are in place.
-void WiremarkViewController::showPropertiesPopover() {
-    if (selectedElements.empty() || !genericPopover || !infoButton || !elementPropVC) return;
-    const auto fill = [this] {
-        if (selectedElements.size() == 1)
-            elementPropVC->setupContentView();
-        else
-            elementPropVC->setupContentViewForMultiple();
-    };
-    if (genericPopover->contentViewController() != elementPropVC)
-        genericPopover->setContentViewController(elementPropVC, false);
-    fill();
-    genericPopover->presentPopoverFromBarButtonItem(*infoButton, ui::PopoverArrowDirectionAny, false);
-    if (elementPropVC->hasPopoverOpenedBefore) return;
-    fill();
-    elementPropVC->hasPopoverOpenedBefore = true;
-}
+void WiremarkViewController::infoButtonClicked() { toolbar->infoButtonClicked(); }
+void WiremarkViewController::editOptionsButtonClicked() { toolbar->editOptionsButtonClicked(); }
+void WiremarkViewController::undoButtonClicked() { toolbar->undoButtonClicked(); }
+void WiremarkViewController::redoButtonClicked() { toolbar->redoButtonClicked(); }
+void WiremarkViewController::showPropertiesPopover() { toolbar->showPropertiesPopover(); }
 
 void WiremarkViewController::refreshPreviewThenSave(const PagePtr& page) {
     if (page) {

@@ -1,6 +1,7 @@
 // The controller's export and mail entry points, all forwarded to ExportAndMail, and the Tools
 // button that opens the panel holding the export buttons.
 
+#include "app/EditorToolbar.h"
 #include "app/ExportAndMail.h"
 #include "app/WiremarkViewController.h"
 #include "panels/ToolsViewController.h"
@@ -9,17 +10,7 @@
 
 namespace wm {
 
-void WiremarkViewController::toolsButtonClicked() {
-    if (projectListPopover) projectListPopover->dismissPopoverAnimated(true);
-    if (!genericPopover || !toolsOptionsVC || !toolsButton) return;
-    if (genericPopover->isPopoverVisible() && genericPopover->contentViewController() == toolsOptionsVC) {
-        genericPopover->dismissPopoverAnimated(true);
-        return;
-    }
-    genericPopover->setContentViewController(toolsOptionsVC, true);
-    toolsOptionsVC->setPopoverSize(*genericPopover);
-    genericPopover->presentPopoverFromBarButtonItem(*toolsButton, ui::PopoverArrowDirectionUp, true);
-}
+void WiremarkViewController::toolsButtonClicked() { toolbar->toolsButtonClicked(); }
 
 void WiremarkViewController::exportPageButtonClicked() { exports->exportPageButtonClicked(); }
 void WiremarkViewController::exportProjectButtonClicked() { exports->exportProjectButtonClicked(); }

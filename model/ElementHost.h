@@ -110,6 +110,12 @@ class ElementHost {
     virtual void duplicateCurrentPage() = 0;
     // Asks before deleting the current page.
     virtual void deletePageButtonClick() = 0;
+    // The tools panel's other commands: the theme sheet, the tutorials and quick-help screens and
+    // the newsletter sign-up.
+    virtual void themeButtonClicked() = 0;
+    virtual void tutorialsButtonClicked() = 0;
+    virtual void helpButtonClicked() = 0;
+    virtual void showSplashScreen() = 0;
     // The canvas-size panel in the shared popover, pointing left at rect of inView.
     virtual void presentCanvasSizePanel(ui::Rect rect, ui::View* inView) = 0;
     // Reordering by dragging a thumbnail: down, each drag step inside it, and its release.

@@ -6,6 +6,7 @@
 #include "panels/ElementPaletteCategoryView.h"
 #include "panels/ElementPaletteView.h"
 #include "platform/views/ImageView.h"
+#include "platform/views/ScrollView.h"
 
 namespace wm {
 
@@ -109,6 +110,33 @@ void ElementPalette::layoutForOrientation(bool portrait) {
                                                                     : state->elementPalLandscapeFilenames)));
     }
     bgImgView->setFrame({0, 0, width, portrait ? 960.0f : 704.0f});
+    layoutCategories(portrait ? 960.0f : 704.0f);
+}
+
+// The accordion for a panel of height H: every category up to the open one stands at its band
+// and runs to the bottom; those after it are collapsed to their bands at the bottom.
+void ElementPalette::layoutCategories(float H) {
+    const int n = static_cast<int>(categoryViews.size());
+    bool afterOpen = false;
+    for (int i = 0; i < n; ++i) {
+        ElementPaletteCategoryView* category = categoryViews[static_cast<std::size_t>(i)].get();
+        if (!category) continue;
+        const float step = 33 * static_cast<float>(i);
+        if (category->categoryScrollView)
+            category->categoryScrollView->setFrame({0, 35, 96, H - 26 - 35 * static_cast<float>(n)});
+        if (category->backgroundImage) {
+            ui::Rect pane = category->backgroundImage->frame();
+            pane.size.height = H - 26 - step;
+            category->backgroundImage->setFrame(pane);
+        }
+        const ui::Rect f = category->frame();
+        if (afterOpen) {
+            category->setFrame({f.origin.x, H - 13 - 33 * static_cast<float>(n - i), f.size.width, 33});
+        } else {
+            category->setFrame({f.origin.x, 13 + step, f.size.width, H - 26 - step});
+        }
+        if (category->isShowing) afterOpen = true;
+    }
 }
 
 void ElementPalette::placeForOrientation(bool portrait) {

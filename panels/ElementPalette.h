@@ -40,6 +40,8 @@ class ElementPalette {
 
     // The themed background and its frame for an orientation; the palette's place stays.
     void layoutForOrientation(bool portrait);
+    // The categories as an accordion in a panel of this height (704 or 960).
+    void layoutCategories(float H);
     // Open or closed as it was, full height for the orientation.
     void placeForOrientation(bool portrait);
     // Before the start-up restore slides it in.

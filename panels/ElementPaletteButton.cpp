@@ -46,6 +46,9 @@ ui::Rect centredFrame(ui::Point at, ui::Size size, ui::Point adjustment = {}) {
             at.y - size.height / 2 - kMarkerMargin + adjustment.y, size.width, size.height};
 }
 
+// Fits the 20-point gap between two buttons of the column.
+constexpr float kNameHeight = 14;
+
 bool isActive(TouchStatus s) {
     return s == TouchStatus::Pressed || s == TouchStatus::DraggingOverPalette ||
            s == TouchStatus::DraggingOverPage || s == TouchStatus::Held;
@@ -61,6 +64,15 @@ ElementPaletteButton::ElementPaletteButton(ElementPtr element)
     buttonView->setContentMode(ui::ContentMode::ScaleAspectFit);
     buttonView->setFrame({0, 0, 80, 80});
     addSubview(buttonView);
+    nameLabel = std::make_shared<ui::Label>(ui::Rect{0, 0, 96, kNameHeight});
+    nameLabel->setText(theElement ? theElement->name : std::string());
+    nameLabel->setFont(ui::Font::systemFont(10));
+    nameLabel->setTextAlignment(ui::TextAlignment::Center);
+    nameLabel->setTextColor(ui::Color::white(0.2f));
+    nameLabel->setBackgroundColor(ui::Color::clear());
+    nameLabel->userInteractionEnabled = false;
+    addSubview(nameLabel);
+    placeNameLabel();
     ui::ImagePtr preview = theElement ? theElement->getPreviewImage() : nullptr;
     ghostView = std::make_shared<ui::ImageView>(preview);
     ghostView->setContentMode(ui::ContentMode::ScaleAspectFit);
@@ -69,6 +81,12 @@ ElementPaletteButton::ElementPaletteButton(ElementPtr element)
 }
 
 ElementPaletteButton::~ElementPaletteButton() { cancelPendingRemoval(); }
+
+void ElementPaletteButton::placeNameLabel() {
+    if (!nameLabel || !buttonView) return;
+    const ui::Rect picture = buttonView->frame();
+    nameLabel->setFrame({picture.midX() - 48, picture.maxY() + 2, 96, kNameHeight});
+}
 
 std::weak_ptr<ElementPaletteButton> ElementPaletteButton::weakSelf() {
     return std::static_pointer_cast<ElementPaletteButton>(sharedView());

@@ -14,7 +14,8 @@
 
 namespace ui {
 class ImageView;
-}
+class Label;
+}  // namespace ui
 
 namespace wm {
 
@@ -41,6 +42,8 @@ class ElementPaletteButton : public ui::View {
     ElementHost* mainViewController = nullptr;  // outlives the palette
     std::shared_ptr<ui::ImageView> buttonView;
     std::shared_ptr<ui::ImageView> ghostView;
+    // The control's display name, in the gap under the picture, so that look-alikes are told apart.
+    std::shared_ptr<ui::Label> nameLabel;
     ElementPtr theElement;
     TouchStatus touchStatus = TouchStatus::None;
     ui::Point alignmentAdjustment;
@@ -54,6 +57,9 @@ class ElementPaletteButton : public ui::View {
     // A copy of the template centred on the point (page coordinates), kept inside the canvas;
     // nothing when the point is not strictly inside it.
     void createElementAtPoint(ui::Point point);
+
+    // Puts the name under the picture wherever the picture now stands.
+    void placeNameLabel();
 
     void animateButtonSmall();
     void animateButtonBack();

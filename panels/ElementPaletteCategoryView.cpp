@@ -109,6 +109,7 @@ void ElementPaletteCategoryView::fillPalette(PaletteCategory category) {
         auto button = std::make_shared<ElementPaletteButton>(element);
         const ui::Size size = element->getButtonSize();
         button->buttonView->setFrame({0, 0, size.width, size.height});
+        button->placeNameLabel();
         button->mainViewController = editor;
         kinds.push_back(kind);
         heights.push_back(size.height);

@@ -6,7 +6,8 @@ namespace ui {
 
 namespace {
 
-const Color kFrameColor = Color::rgba(0.13f, 0.17f, 0.25f, 0.96f);
+// Opaque: nothing under a popover shows through it.
+const Color kFrameColor = Color::rgba(0.13f, 0.17f, 0.25f, 1);
 const Color kEdgeColor = Color::rgba(0.42f, 0.47f, 0.56f, 1);
 
 }  // namespace

@@ -99,6 +99,9 @@ void ViewController::rotate(int orientation, double duration) {
                 m.view()->setFrame(modalFrame(m.modalPresentationStyle, b));
             }
             willAnimateRotationToInterfaceOrientation(orientation, duration);
+            // What this one presents turns with it, as a screen of its own.
+            for (ViewController* p = this; p->modal_; p = p->modal_.get())
+                p->modal_->willAnimateRotationToInterfaceOrientation(orientation, duration);
         },
         [self, from](bool) { self->didRotateFromInterfaceOrientation(from); });
 }

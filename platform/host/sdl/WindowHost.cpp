@@ -12,6 +12,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
 #include "platform/graphics/GraphicsContext.h"
+#include "platform/host/DeviceTurn.h"
+#include "platform/host/WindowFit.h"
 #include "platform/host/sdl/SecondDisplay.h"
 #include "platform/views/Application.h"
 #include "platform/views/ApplicationDelegate.h"
@@ -63,6 +65,11 @@ class Host {
     void redraw();
     void saveScreenshot(const std::string& path);
     void stop();
+    // A pointer position in the window, in points.
+    Point toPoints(int x, int y) const {
+        return {static_cast<float>(x) / scale_, static_cast<float>(y) / scale_};
+    }
+    float fitScale(int w, int h) const;
 
     std::shared_ptr<Window> window() const { return Application::shared().keyWindow(); }
 
@@ -72,6 +79,8 @@ class Host {
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    // The window shows the screen shrunk by this on a display smaller than the device.
+    float scale_ = 1;
     bool running_ = true;
     bool stopped_ = false;
     MouseGesture gesture_ = MouseGesture::None;
@@ -91,6 +100,8 @@ bool Host::startVideo() {
         logf("The window host could not open a window: %@", SDL_GetError());
         return false;
     }
+    // A shrunk window is smoothed, not sampled.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_ = SDL_CreateRenderer(sdlWindow_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(sdlWindow_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -113,7 +124,20 @@ void Host::shutdownVideo() {
     SDL_Quit();
 }
 
-// Keeps the SDL window the size of the application's window, which turns with the device.
+float Host::fitScale(int w, int h) const {
+    const int display = SDL_GetWindowDisplayIndex(sdlWindow_);
+    SDL_Rect usable{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(sdlWindow_, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    return windowFitScale({static_cast<float>(w), static_cast<float>(h)},
+                          {static_cast<float>(usable.w), static_cast<float>(usable.h)},
+                          {static_cast<float>(left + right), static_cast<float>(top + bottom)});
+}
+
+// Keeps the SDL window the size of the application's window, which turns with the device,
+// shrunk to fit a smaller display.
 bool Host::fitWindowToScreen() {
     auto win = window();
     int w = 1024, h = 768;
@@ -131,7 +155,9 @@ bool Host::fitWindowToScreen() {
     }
     width_ = w;
     height_ = h;
-    SDL_SetWindowSize(sdlWindow_, w, h);
+    scale_ = fitScale(w, h);
+    SDL_SetWindowSize(sdlWindow_, std::max(1, static_cast<int>(std::lround(w * scale_))),
+                      std::max(1, static_cast<int>(std::lround(h * scale_))));
     Window::setNeedsRedraw();
     return true;
 }
@@ -162,7 +188,13 @@ void Host::redraw() {
 
 void Host::saveScreenshot(const std::string& path) {
     redraw();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    // The window's size on the display, which is smaller than the screen's when it is shrunk.
+    int w = width_, h = height_;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w > width_ || h > height_) {
+        w = width_;
+        h = height_;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_surface_flush(surface);
     // Read back what the renderer shows, so the picture is the window's, not our own surface's.
     int rc =
@@ -185,7 +217,7 @@ void Host::sendFingers(TouchPhase phase, Point primary, std::optional<Point> sec
 
 void Host::mouseDown(const SDL_MouseButtonEvent& b) {
     if (b.button != SDL_BUTTON_LEFT || gesture_ != MouseGesture::None) return;
-    Point p{static_cast<float>(b.x), static_cast<float>(b.y)};
+    Point p = toPoints(b.x, b.y);
     pressPoint_ = p;
     SDL_Keymod mods = SDL_GetModState();
     if (mods & KMOD_SHIFT) {
@@ -226,13 +258,13 @@ std::pair<Point, std::optional<Point>> Host::fingersAt(Point p) const {
 
 void Host::mouseMoved(const SDL_MouseMotionEvent& m) {
     if (gesture_ == MouseGesture::None) return;
-    auto [first, second] = fingersAt(Point{static_cast<float>(m.x), static_cast<float>(m.y)});
+    auto [first, second] = fingersAt(toPoints(m.x, m.y));
     sendFingers(TouchPhase::Moved, first, second);
 }
 
 void Host::mouseUp(const SDL_MouseButtonEvent& b) {
     if (b.button != SDL_BUTTON_LEFT || gesture_ == MouseGesture::None) return;
-    auto [first, second] = fingersAt(Point{static_cast<float>(b.x), static_cast<float>(b.y)});
+    auto [first, second] = fingersAt(toPoints(b.x, b.y));
     sendFingers(TouchPhase::Ended, first, second, second ? 1 : std::max<int>(1, b.clicks));
     gesture_ = MouseGesture::None;
 }
@@ -243,7 +275,7 @@ void Host::wheelPinch(float direction) {
     if (gesture_ != MouseGesture::None) return;
     int mx = 0, my = 0;
     SDL_GetMouseState(&mx, &my);
-    Point c{static_cast<float>(mx), static_cast<float>(my)};
+    Point c = toPoints(mx, my);
     const int steps = 8;
     float spread = kFingerSpread;
     auto fingers = [&](TouchPhase phase) {
@@ -269,7 +301,7 @@ void Host::keyDown(const SDL_KeyboardEvent& k) {
             break;
         case SDLK_F5: {
             Application& app = Application::shared();
-            app.setDeviceOrientation(app.deviceOrientation() % 4 + 1);
+            app.setDeviceOrientation(nextDeviceOrientation(app.deviceOrientation()));
             break;
         }
         default:
