@@ -80,10 +80,12 @@ TEST(HostileArchive, SharedArraysThatDoubleEachLevelAreRefusedNotExpanded) {
     struct Case {
         int depth;
         bool read;
+        const char* refusal;  // part of the reason given
     };
     // 27 levels stay within the reader's nesting limit, so only the value budget stops them;
-    // 40 is also past the nesting limit.
-    const Case cases[] = {{8, true}, {10, true}, {27, false}, {40, false}};
+    // 40 is also past the nesting limit, which the reader sees first.
+    const Case cases[] = {
+        {8, true, ""}, {10, true, ""}, {27, false, "expand"}, {40, false, "nest"}};
     for (const auto& c : cases) {
         SCOPED_TRACE("depth " + std::to_string(c.depth));
         const Bytes bytes = probeArchive("chain", [&](ui::PlistWriter& w) { return doublingChain(w, c.depth); });
@@ -95,7 +97,12 @@ TEST(HostileArchive, SharedArraysThatDoubleEachLevelAreRefusedNotExpanded) {
             ASSERT_TRUE(chain);
             EXPECT_EQ(leaves(*chain), std::size_t{1} << c.depth);
         } else {
-            EXPECT_THROW(readProbe(bytes), ui::Exception);
+            try {
+                readProbe(bytes);
+                ADD_FAILURE() << "read";
+            } catch (const ui::Exception& e) {
+                EXPECT_NE(e.reason().find(c.refusal), std::string::npos) << e.reason();
+            }
         }
     }
 }
