@@ -37,6 +37,15 @@ constexpr double kLaunchStepDelay = 0.05;
 
 std::string documentPath(const std::string& name) { return ui::AppFolders::documents() + "/" + name; }
 
+// Only this editor saves into its home, and it has not saved yet: every temporary file there
+// is what a save cut short by a kill or a power cut left.
+void removeInterruptedSaves() {
+    for (const std::string& folder : {ui::AppFolders::documents(), ui::AppFolders::temporary()}) {
+        if (const int removed = ui::Files::removeInterruptedWrites(folder))
+            ui::logf("removed %@ files of interrupted saves from %@", removed, folder);
+    }
+}
+
 void alertImportFailed() { showAlert("Error", "Could not import Wiremark Project File.", "OK"); }
 
 }  // namespace
@@ -64,6 +73,7 @@ void WiremarkAppDelegate::loadMainNib() {
 
 bool WiremarkAppDelegate::applicationDidFinishLaunchingWithOptions(ui::Application&,
                                                                    const ui::LaunchOptions& options) {
+    removeInterruptedSaves();
     ui::RatePrompt& rating = ui::RatePrompt::shared();
     rating.appName = kAppName;
     rating.appVersion = std::string(kAppVersion).substr(1);

@@ -33,6 +33,7 @@ constexpr const char* kThumbnail = "pageCanvasThumbnailKey";
 constexpr const char* kHasThumbnail = "pageCanvasHasThumbnailKey";
 
 constexpr float kMaxCanvasSide = 4096;
+constexpr ui::Size kStoredDefaultCanvas{1706, 1280};
 constexpr float kMaxPosition = 2000;
 
 ui::ImagePtr themeCanvasImage(const ElementHost* host) {
@@ -224,10 +225,15 @@ void Page::initWithCoder(ui::Decoder& decoder) {
     name = readString(decoder, kName);
     elements = readList<Element>(decoder, kElements);
 
-    float w = readFiniteFloat(decoder, kCanvasW);
-    float h = readFiniteFloat(decoder, kCanvasH);
-    if (w == 0 && h == 0) w = 1706, h = 1280;
-    canvasSize = {std::clamp(w, 1.0f, kMaxCanvasSide), std::clamp(h, 1.0f, kMaxCanvasSide)};
+    // A side that is missing, not finite, 0 or negative has no size to keep: the page reads as
+    // one of the canvas size a file without sides has.
+    const float w = readFiniteFloat(decoder, kCanvasW);
+    const float h = readFiniteFloat(decoder, kCanvasH);
+    if (w > 0 && h > 0) {
+        canvasSize = {std::clamp(w, 1.0f, kMaxCanvasSide), std::clamp(h, 1.0f, kMaxCanvasSide)};
+    } else {
+        canvasSize = kStoredDefaultCanvas;
+    }
 
     pageScale = readFiniteFloat(decoder, kScale);
     if (pageScale <= 0 || pageScale > 1.5f) pageScale = 0.75f;

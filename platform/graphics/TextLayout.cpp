@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "platform/graphics/FontTable.h"
@@ -44,6 +45,12 @@ PangoEllipsizeMode ellipsizeFor(LineBreakMode mode) {
 }
 
 double units(int v) { return double(v) / PANGO_SCALE; }
+
+// a - b in pango units for two positions of one line. Past about 2 million points pango's own
+// positions wrap around 32 bits; their difference is small and exact when taken modulo 2^32.
+int unitsBetween(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
 
 int toUnits(double v) { return int(std::lround(std::clamp(v, 0.0, 1e6) * PANGO_SCALE)); }
 
@@ -101,8 +108,10 @@ std::vector<TextLayout::Line> TextLayout::lines() const {
         pango_layout_line_get_extents(line, nullptr, &own);
         double glyphs = units(logical.height);
         double height = glyphs * gapFactor_;
-        double baseline = top + (height - glyphs) / 2 + units(pango_layout_iter_get_baseline(it) - logical.y);
-        result.push_back({line, units(logical.x - own.x), top, baseline, units(logical.width), height});
+        double baseline =
+            top + (height - glyphs) / 2 + units(unitsBetween(pango_layout_iter_get_baseline(it), logical.y));
+        result.push_back(
+            {line, units(unitsBetween(logical.x, own.x)), top, baseline, units(logical.width), height});
         top += height;
     } while (pango_layout_iter_next_line(it));
     pango_layout_iter_free(it);

@@ -60,17 +60,24 @@ std::optional<PlistReader::Ref> Decoder::item(std::string_view key) const {
 
 bool Decoder::containsValueForKey(std::string_view key) const { return item(key).has_value(); }
 
+namespace {
+
+// The key as a reader of the object sees it; none for the archive's own keys ("$class").
+std::optional<std::string> visibleKey(std::string stored) {
+    if (stored.size() > 1 && stored[0] == '$' && stored[1] == '$') return stored.substr(1);
+    if (!stored.empty() && stored[0] == '$') return std::nullopt;
+    return stored;
+}
+
+}  // namespace
+
 std::vector<std::string> Decoder::allKeys() const {
     std::vector<std::string> keys;
     const std::size_t pairs = reader_.count(dictionary_);
     keys.reserve(pairs);
     for (std::size_t i = 0; i < pairs; ++i) {
-        std::string k = reader_.string(reader_.key(dictionary_, i));
-        if (k.size() > 1 && k[0] == '$' && k[1] == '$') {
-            keys.push_back(k.substr(1));
-        } else if (k.empty() || k[0] != '$') {
-            keys.push_back(std::move(k));
-        }
+        if (auto key = visibleKey(reader_.string(reader_.key(dictionary_, i))))
+            keys.push_back(std::move(*key));
     }
     return keys;
 }
@@ -156,6 +163,8 @@ std::optional<std::vector<std::string>> Decoder::decodeStringArrayForKey(std::st
 
 // Recursion here is bounded: the reader refused property lists nested deeper than its limit.
 ArchiveValue Decoder::valueOf(PlistReader::Ref value) {
+    // A stored array or dictionary may be referenced many times; each reference is expanded.
+    unarchiver_.countValue();
     switch (reader_.type(value)) {
         case Type::Bool:
             return ArchiveValue{reader_.boolean(value)};
@@ -198,8 +207,15 @@ std::optional<ArchiveValue> Decoder::decodeValueForKey(std::string_view key) {
 }
 
 ArchiveValue::Dictionary Decoder::decodeAllValues() {
+    // Pair by pair: looking each key up again by name could miss one the lookup spells
+    // differently from the stored key.
     ArchiveValue::Dictionary values;
-    for (const auto& key : allKeys()) values.emplace_back(key, *decodeValueForKey(key));
+    const std::size_t pairs = reader_.count(dictionary_);
+    values.reserve(pairs);
+    for (std::size_t i = 0; i < pairs; ++i) {
+        if (auto key = visibleKey(reader_.string(reader_.key(dictionary_, i))))
+            values.emplace_back(std::move(*key), valueOf(reader_.value(dictionary_, i)));
+    }
     return values;
 }
 

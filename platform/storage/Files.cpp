@@ -17,6 +17,10 @@ namespace ui {
 
 namespace {
 
+// A temporary file is this, then six characters of mkostemp's.
+constexpr std::string_view kTemporaryPrefix = ".wm-write-";
+constexpr std::size_t kTemporaryName = kTemporaryPrefix.size() + 6;
+
 void logFailure(const char* what, const std::string& path, int error) {
     logf("%@ %@: %@", std::string(what), path, std::string(std::strerror(error)));
 }
@@ -42,7 +46,7 @@ std::string folderOf(const std::string& path) {
 
 bool writeAtomically(const std::string& path, const std::uint8_t* data, std::size_t size) {
     if (path.empty() || path.back() == '/') return false;
-    std::string temp = folderOf(path) + "/.wm-write-XXXXXX";
+    std::string temp = folderOf(path) + "/" + std::string(kTemporaryPrefix) + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         logFailure("cannot create a temporary file for", path, errno);
@@ -82,6 +86,25 @@ bool Files::writeAtomically(const std::string& path, const std::vector<std::uint
 
 bool Files::writeAtomically(const std::string& path, std::string_view text) {
     return ui::writeAtomically(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+int Files::removeInterruptedWrites(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != kTemporaryName || !name.starts_with(kTemporaryPrefix)) continue;
+        // Never a folder, and a link is removed rather than followed.
+        std::error_code typeError;
+        if (it->is_directory(typeError) && !it->is_symlink(typeError)) continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        } else {
+            logFailure("cannot remove", it->path().string(), errno);
+        }
+    }
+    return removed;
 }
 
 std::optional<std::vector<std::uint8_t>> Files::readFile(const std::string& path, std::size_t maxBytes) {

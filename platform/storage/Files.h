@@ -19,6 +19,10 @@ class Files {
     // answer is false.
     static bool writeAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
     static bool writeAtomically(const std::string& path, std::string_view text);
+    // Removes what writes cut short left in folder: its temporary files, which only a write in
+    // progress uses. Call it only while no write into folder can be running. Answers how many
+    // were removed.
+    static int removeInterruptedWrites(const std::string& folder);
 
     // The whole of a regular file; none when it is missing, unreadable, not a regular file or
     // larger than maxBytes.

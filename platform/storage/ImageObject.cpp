@@ -35,14 +35,18 @@ void remember(const ImagePtr& image, std::shared_ptr<const ImageObject::Bytes> p
     table[image.get()] = Remembered{image, std::move(png)};
 }
 
-// Width times height from the PNG header; -1 when there is no readable header.
+// Width times height from the PNG header; -1 when there is no readable header. A PNG side is
+// at most 2^31 - 1, which keeps the product within 64 signed bits.
 std::int64_t pixelCount(const ImageObject::Bytes& png) {
     if (png.size() < 24) return -1;
     auto be32 = [&](std::size_t at) {
         return (std::int64_t{png[at]} << 24) | (std::int64_t{png[at + 1]} << 16) |
                (std::int64_t{png[at + 2]} << 8) | std::int64_t{png[at + 3]};
     };
-    return be32(16) * be32(20);
+    const std::int64_t width = be32(16), height = be32(20);
+    constexpr std::int64_t kMaxSide = 0x7FFFFFFF;
+    if (width > kMaxSide || height > kMaxSide) return -1;
+    return width * height;
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ std::shared_ptr<Codable> KeyedUnarchiver::unarchiveObjectWithFile(const std::str
 KeyedUnarchiver::KeyedUnarchiver(const std::vector<std::uint8_t>& data, const ClassRegistry& registry,
                                  int maxDepth)
     : registry_(registry), maxDepth_(maxDepth), reader_(data) {
+    valuesLeft_ = kMinValues + kValuesPerByte * data.size();
     const PlistReader::Ref root = reader_.top();
     if (reader_.type(root) != Type::Dictionary) fail("not a keyed archive");
     auto archiver = item(root, "$archiver", Type::String);
@@ -95,6 +96,11 @@ std::shared_ptr<Codable> KeyedUnarchiver::objectForUid(std::uint64_t uid) {
     decoded_[uid] = decodeEntry(entry);
     entering.done = true;
     return decoded_[uid];
+}
+
+void KeyedUnarchiver::countValue() {
+    if (valuesLeft_ == 0) fail("the archive's shared values expand to more than its size allows");
+    --valuesLeft_;
 }
 
 std::shared_ptr<Codable> KeyedUnarchiver::decodeEntry(PlistReader::Ref entry) {

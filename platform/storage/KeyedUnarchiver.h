@@ -2,8 +2,11 @@
 // Reads a keyed archive written by KeyedArchiver or by any writer of the tablet's keyed
 // archives. Only classes of the registry are created. Everything else throws ui::Exception:
 // bytes that are not such an archive, truncated or malformed files, references out of range,
-// unknown class names, an object that contains itself, objects nested deeper than the limit.
+// unknown class names, an object that contains itself, objects nested deeper than the limit,
+// and a file whose shared values would expand to more than kValuesPerByte values for each of
+// its bytes (an array holding the next one twice, forty deep, is a few hundred bytes).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +25,10 @@ class KeyedUnarchiver {
     // Objects with keys (arrays included) inside each other. A project with groups 32 deep
     // needs about 70.
     static constexpr int kMaxDepth = 128;
+    // Inline values (numbers, strings, arrays...) decoded for each byte of the file, on top of
+    // kMinValues. A file whose values are stored once each holds well under one per byte.
+    static constexpr std::size_t kValuesPerByte = 4;
+    static constexpr std::size_t kMinValues = 4096;
 
     // The object under rootKey in "$top"; nullptr when there is no such key.
     static std::shared_ptr<Codable> unarchiveObject(const std::vector<std::uint8_t>& data,
@@ -47,6 +54,8 @@ class KeyedUnarchiver {
     std::shared_ptr<Codable> objectForUid(std::uint64_t uid);
     std::shared_ptr<Codable> decodeEntry(PlistReader::Ref entry);
     std::shared_ptr<Codable> decodeClassed(PlistReader::Ref dictionary);
+    // Counts one inline value against the file's budget; throws past it.
+    void countValue();
     // The value under key when it has that type.
     std::optional<PlistReader::Ref> item(PlistReader::Ref dictionary, const char* key,
                                          PlistReader::Type type) const;
@@ -59,6 +68,7 @@ class KeyedUnarchiver {
     PlistReader::Ref objects_ = 0;
     PlistReader::Ref top_ = 0;
     std::uint64_t count_ = 0;
+    std::size_t valuesLeft_ = 0;
     enum class State : std::uint8_t { New, Decoding, Done };
     std::vector<State> states_;
     std::vector<std::shared_ptr<Codable>> decoded_;

@@ -20,6 +20,8 @@
 #include "platform/gestures/PanGestureRecognizer.h"
 #include "platform/gestures/SwipeGestureRecognizer.h"
 #include "platform/services/Analytics.h"
+#include "platform/storage/AppFolders.h"
+#include "platform/storage/Files.h"
 #include "platform/views/ActivityIndicator.h"
 #include "platform/views/BarButtonItem.h"
 #include "platform/views/Button.h"
@@ -280,6 +282,26 @@ TEST_F(StartupTest, UnreadableSavedProjectFallsBackToAnotherThatLoads) {
     EXPECT_EQ(alertTitles(), std::vector<std::string>{"Error Loading Project"});
     ASSERT_TRUE(page() && page()->pageView);
     EXPECT_EQ(pageViewsOnScreen(), 1);
+}
+
+TEST_F(StartupTest, SavesCutShortInAnEarlierRunAreClearedAway) {
+    saveTwoProjects(AppViewState::PageView);
+    // What saves killed half way leave: a whole copy of a project and a part of one.
+    const auto beta = ui::Files::readFile(documentPath("Beta2.Wiremark"));
+    ASSERT_TRUE(beta);
+    const std::vector<std::string> leftovers = {documentPath(".wm-write-Q1w2E3"),
+                                                documentPath(".wm-write-000000"),
+                                                ui::AppFolders::temporary() + "/.wm-write-mail42"};
+    ASSERT_TRUE(ui::Files::writeAtomically(leftovers[0], *beta));
+    ASSERT_TRUE(ui::Files::writeAtomically(
+        leftovers[1], std::vector<std::uint8_t>(beta->begin(), beta->begin() + 40)));
+    ASSERT_TRUE(ui::Files::writeAtomically(leftovers[2], std::string("half a mail")));
+    start();
+    for (const auto& path : leftovers) EXPECT_FALSE(ui::Files::fileExists(path)) << path;
+    EXPECT_EQ(ui::Files::listDirectory(documents(), ".Wiremark"),
+              (std::vector<std::string>{"Alpha1.Wiremark", "Beta2.Wiremark"}));
+    EXPECT_EQ(store().currentProject->name, "Beta");
+    EXPECT_EQ(alertTitles(), std::vector<std::string>{});
 }
 
 TEST_F(StartupTest, FirstStartShowsTheSplashOnceForTheVersion) {

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/TextLayout.h"
 #include "tests/platform/graphics/DrawingSupport.h"
 
 namespace ui {
@@ -266,6 +267,27 @@ TEST(Text, OddInputDrawsSafely) {
     });
     EXPECT_TRUE(darkPixels(*image).empty());
     EXPECT_GT(measureText(std::string("bad \xff utf8"), Font::systemFont(12)).width, 0);
+}
+
+TEST(Text, LinesPastTwoMillionPointsKeepTheirBaselinesInside) {
+    // Lines of 2000 points reach past where pango's 32-bit positions wrap within 1500 lines.
+    std::string text;
+    for (int i = 0; i < 1500; ++i) text += "x\n";
+    text += "last";
+    TextLayout layout(text, Font::systemFont(2000));
+    const auto lines = layout.lines();
+    ASSERT_EQ(lines.size(), 1501u);
+    EXPECT_GT(lines.back().top, 2.5e6);
+    double previousTop = -1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = lines[i];
+        SCOPED_TRACE("line " + std::to_string(i));
+        ASSERT_GT(line.top, previousTop);
+        ASSERT_GE(line.baseline, line.top);
+        ASSERT_LE(line.baseline, line.top + line.height);
+        ASSERT_NEAR(line.x, 0, 1);
+        previousTop = line.top;
+    }
 }
 
 }  // namespace

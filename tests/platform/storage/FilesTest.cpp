@@ -69,6 +69,46 @@ TEST(Files, FailedAtomicWritesLeaveTheOldFileWhole) {
     EXPECT_FALSE(ui::Files::writeAtomically("", std::string("x")));
 }
 
+TEST(Files, InterruptedWritesAreRemovedAndNothingElse) {
+    TempFolder dir;
+    TempFolder outside;
+    const std::string target = outside / "elsewhere";
+    ASSERT_TRUE(ui::Files::writeAtomically(target, std::string("not ours")));
+    struct Entry {
+        const char* name;
+        enum { File, Folder, Link } kind;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {".wm-write-a1B2c3", Entry::File, true},
+        {".wm-write-zzzzzz", Entry::Link, true},
+        {".wm-write-folder", Entry::Folder, false},
+        {".wm-write-toolong", Entry::File, false},
+        {".wm-write-short", Entry::File, false},
+        {"wm-write-a1B2c3", Entry::File, false},
+        {".wm-other-a1B2c3", Entry::File, false},
+        {"project.Wiremark", Entry::File, false},
+    };
+    std::vector<std::string> kept;
+    for (const auto& e : entries) {
+        const std::string path = dir / e.name;
+        if (e.kind == Entry::Folder) {
+            ASSERT_TRUE(ui::Files::createFolders(path));
+        } else if (e.kind == Entry::Link) {
+            std::filesystem::create_symlink(target, path);
+        } else {
+            ASSERT_TRUE(ui::Files::writeAtomically(path, std::string("half a save")));
+        }
+        if (!e.removed) kept.push_back(e.name);
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(ui::Files::removeInterruptedWrites(dir.path), 2);
+    EXPECT_EQ(everythingIn(dir.path), kept);
+    EXPECT_EQ(ui::Files::readFile(target), bytesOf("not ours"));
+    EXPECT_EQ(ui::Files::removeInterruptedWrites(dir.path), 0);
+    EXPECT_EQ(ui::Files::removeInterruptedWrites(dir / "missing"), 0);
+}
+
 TEST(Files, ReadFileOnlyReadsRegularFilesWithinTheLimit) {
     TempFolder dir;
     ASSERT_TRUE(ui::Files::writeAtomically(dir / "f", std::string("12345")));

@@ -125,6 +125,16 @@ TEST(ImageCoding, BadPicturesReadAsNoneWithoutFailingTheRead) {
     Bytes huge = good;  // a header claiming 6000 x 6000 pixels, over the pixel budget
     put32(huge, 16, 6000);
     put32(huge, 20, 6000);
+    // Sides past what a PNG allows, whose product overflows 64 signed bits.
+    Bytes widest = good;
+    put32(widest, 16, 0xFFFFFFFF);
+    put32(widest, 20, 0xFFFFFFFF);
+    Bytes largestAllowed = good;
+    put32(largestAllowed, 16, 0x7FFFFFFF);
+    put32(largestAllowed, 20, 0x7FFFFFFF);
+    Bytes longAndThin = good;
+    put32(longAndThin, 16, 0xFFFFFFFF);
+    put32(longAndThin, 20, 1);
     struct Case {
         const char* name;
         Bytes data;
@@ -133,6 +143,9 @@ TEST(ImageCoding, BadPicturesReadAsNoneWithoutFailingTheRead) {
         {"empty", {}},
         {"cut short", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
         {"too many pixels", huge},
+        {"sides of 2^32 - 1", widest},
+        {"sides of 2^31 - 1", largestAllowed},
+        {"one side of 2^32 - 1", longAndThin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
