@@ -9,6 +9,7 @@
 #include "canvas/ElementPropertiesViewController.h"
 #include "model/DataManager.h"
 #include "model/HistoryManager.h"
+#include "model/InterfaceOrientation.h"
 #include "model/Project.h"
 #include "model/StateManager.h"
 #include "panels/EditOptionsViewController.h"
@@ -298,7 +299,7 @@ void EditorToolbar::changeThemes(int themeIndex) {
 
 void EditorToolbar::willAnimateRotationToInterfaceOrientation(int orientation) {
     if (!vc_.stateMgr) return;
-    const bool portrait = !(orientation == 3 || orientation == 4);
+    const bool portrait = !isLandscape(orientation);
     const StateManager& state = *vc_.stateMgr;
 
     const auto& bgTable = portrait ? state.bgPortraitFilenames : state.bgLandscapeFilenames;

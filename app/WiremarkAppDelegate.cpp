@@ -371,3 +371,70 @@ void WiremarkAppDelegate::loadProjectFinish(const std::string&, bool, void*) {
 }
 
 }  // namespace wm
+
+namespace wm {
+
+// ---- The newsletter sign-up ----
+
+void WiremarkAppDelegate::signUp(const std::string& email, bool showActivity) {
+    const std::optional<std::string> key = ui::Settings::value("mailingListKey");
+    const std::optional<std::string> listId = ui::Settings::value("mailingListId");
+    if (!key || !listId || !ui::MailingListClient::endpoint()) {
+        showAlert("Sign up", "The newsletter sign-up is not set up on this computer.", "Ok");
+        return;
+    }
+    // The client never sends such an address; saying so beats a "could not reach" later.
+    if (!ui::MailingListClient::isAcceptableAddress(email)) {
+        showAlert("Sign up", "Please enter a valid email address.", "Ok");
+        return;
+    }
+    ui::MailingListClient::setServiceKey(*key);
+    auto request = std::make_shared<ui::MailingListClient>();
+    const int requestId = nextSignUpId_++;
+    std::weak_ptr<WiremarkAppDelegate> weak = weak_from_this();
+    request->didSucceed = [weak, requestId](ui::MailingListClient& finished) {
+        if (auto delegate = weak.lock()) {
+            delegate->signupDidSucceed(finished);
+            delegate->signUpFinished(requestId);
+        }
+    };
+    request->didFail = [weak, requestId](ui::MailingListClient& finished) {
+        if (auto delegate = weak.lock()) {
+            delegate->signupDidFail(finished);
+            delegate->signUpFinished(requestId);
+        }
+    };
+    signUps[requestId] = request;
+    list = request;
+    request->subscribe(email, *listId, false);
+    if (showActivity) ui::Application::shared().networkActivityIndicatorVisible = true;
+}
+
+// Only this request goes; the indicator goes with the last one.
+void WiremarkAppDelegate::signUpFinished(int requestId) {
+    auto it = signUps.find(requestId);
+    if (it == signUps.end()) return;
+    if (list == it->second) list.reset();
+    signUps.erase(it);
+    if (signUps.empty()) ui::Application::shared().networkActivityIndicatorVisible = false;
+}
+
+void WiremarkAppDelegate::signupDidSucceed(ui::MailingListClient&) {
+    showAlert("Sign up", "Congratulations! You will be receiving a confirmation email soon.", "Thanks!");
+}
+
+// A reply that came back and refused is not a lost connection.
+void WiremarkAppDelegate::signupDidFail(ui::MailingListClient& request) {
+    if (request.httpStatus != 0) {
+        showAlert("Sign up",
+                  "Sorry, your sign-up could not be completed. Please check the address and try again.",
+                  "Ok");
+    } else {
+        showAlert(
+            "Sign up",
+            "Sorry, we couldn't reach our mail servers. Please check your internet connection and try again.",
+            "Ok");
+    }
+}
+
+}  // namespace wm

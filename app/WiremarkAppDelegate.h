@@ -4,6 +4,7 @@
 // imports project files handed over at launch or while running.
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,10 @@ class WiremarkAppDelegate : public ui::ApplicationDelegate,
     std::shared_ptr<ui::Window> window;
     std::shared_ptr<WiremarkViewController> viewController;
     std::optional<std::string> loadFileUrl;  // the file being imported while running
+    // The newsletter sign-up made last; every request in flight is kept in signUps until its
+    // own answer has come.
     std::shared_ptr<ui::MailingListClient> list;
+    std::map<int, std::shared_ptr<ui::MailingListClient>> signUps;
     // The app home's lock; files a second start hands over arrive through it while running.
     std::shared_ptr<SingleInstance> singleInstance;
     // Named at launch after the first, which is the launch file: imported one after another.
@@ -55,6 +59,13 @@ class WiremarkAppDelegate : public ui::ApplicationDelegate,
     void checkForProjectInOptions(const std::optional<std::string>& url);
     void loadProjectStart(const std::string& url);
     void loadProjectFinish(const std::string& animationID, bool finished, void* context);
+    // Subscribes the address to the newsletter list of the settings ("mailingListKey",
+    // "mailingListId"; the endpoint is the client's); without them the person is told and nothing
+    // is sent.
+    void signUp(const std::string& email, bool showActivity);
+    void signupDidSucceed(ui::MailingListClient& request);
+    void signupDidFail(ui::MailingListClient& request);
+
     // A file opened while the start-up restore or another import was under way.
     void openQueuedFile();
 
@@ -73,6 +84,8 @@ class WiremarkAppDelegate : public ui::ApplicationDelegate,
     std::optional<std::string> launchURL_;
     std::deque<std::string> queuedURLs_;
     bool importRunning_ = false;
+    int nextSignUpId_ = 1;
+    void signUpFinished(int requestId);
 };
 
 }  // namespace wm

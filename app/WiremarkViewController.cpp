@@ -513,6 +513,9 @@ void WiremarkViewController::pushToVGA() { presentation->pushToVGA(); }
 
 void WiremarkViewController::showSplashScreen() {
     auto splash = std::make_shared<SplashScreenViewController>();
+    splash->onSignUp = [](const std::string& email, bool showActivity) {
+        if (WiremarkAppDelegate* app = WiremarkAppDelegate::current()) app->signUp(email, showActivity);
+    };
     splash->modalPresentationStyle = ui::ModalPresentationStyle::FormSheet;
     presentModalViewController(splash, true);
     stateMgr->hasSeenSplashForVersion = kAppVersion;

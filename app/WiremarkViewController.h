@@ -13,6 +13,7 @@
 
 #include "model/Element.h"
 #include "model/ElementHost.h"
+#include "model/InterfaceOrientation.h"
 #include "model/Page.h"
 #include "panels/ProjectListViewControllerDelegate.h"
 #include "platform/gestures/GestureRecognizer.h"
@@ -172,7 +173,7 @@ class WiremarkViewController : public ui::ViewController,
     GroupingManager* grouping() const override { return groupingMgr.get(); }
     ElementPropertiesViewController* properties() const override { return elementPropVC.get(); }
     ui::View* rootView() const override;
-    bool isLandscape() const override { return interfaceOrientation == 3 || interfaceOrientation == 4; }
+    bool isLandscape() const override { return wm::isLandscape(interfaceOrientation); }
     void elementDidEnterSelectedMode(const ElementPtr& element) override;
     void elementDidExitSelectedMode(Element& element) override;
     void selectionDeleted() override;

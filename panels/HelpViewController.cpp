@@ -1,17 +1,12 @@
 #include "panels/HelpViewController.h"
 
+#include "model/InterfaceOrientation.h"
 #include "platform/graphics/Image.h"
 #include "platform/services/Analytics.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 
 namespace wm {
-
-namespace {
-
-bool isLandscapeOrientation(int orientation) { return orientation == 3 || orientation == 4; }
-
-}  // namespace
 
 void HelpViewController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 768, 1024});
@@ -39,7 +34,7 @@ void HelpViewController::willAnimateRotationToInterfaceOrientation(int orientati
 
 void HelpViewController::layoutForOrientation(int orientation) {
     if (!helpImage) return;
-    const bool landscape = isLandscapeOrientation(orientation);
+    const bool landscape = isLandscape(orientation);
     helpImage->setImage(ui::Image::named(landscape ? kLandscapePicture : kPortraitPicture));
     helpImage->setFrame(landscape ? ui::Rect{0, 0, 1024, 768} : ui::Rect{0, 0, 768, 1024});
 }

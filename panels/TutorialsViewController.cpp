@@ -1,5 +1,6 @@
 #include "panels/TutorialsViewController.h"
 
+#include "model/InterfaceOrientation.h"
 #include "model/ModelAlerts.h"
 #include "platform/base/Format.h"
 #include "platform/services/Analytics.h"
@@ -60,8 +61,6 @@ std::string htmlEscaped(const std::string& text) {
     return out;
 }
 
-bool isLandscapeOrientation(int orientation) { return orientation == 3 || orientation == 4; }
-
 }  // namespace
 
 TutorialsViewController::TutorialsViewController() : pageTitles(kTitles) {
@@ -76,7 +75,7 @@ int TutorialsViewController::listIndex(int section, int row) {
 }
 
 ui::Rect TutorialsViewController::webViewFrame(int orientation) {
-    return isLandscapeOrientation(orientation) ? ui::Rect{296, 140, 640, 480} : ui::Rect{252, 300, 480, 320};
+    return isLandscape(orientation) ? ui::Rect{296, 140, 640, 480} : ui::Rect{252, 300, 480, 320};
 }
 
 std::string TutorialsViewController::videoPage(const std::string& url, ui::Rect frame) {

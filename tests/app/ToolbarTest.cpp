@@ -4,6 +4,7 @@
 // the choice over a relaunch.
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -178,6 +179,42 @@ TEST_F(ToolbarTest, EveryToolsButtonClosesThePopoverThenRunsItsCommand) {
         if (vc().modalViewController()) vc().dismissModalViewControllerAnimated(false);
         runFor(0.6);
         ASSERT_EQ(p, page());
+    }
+}
+
+// "Delete this Page?" belongs to the page it was asked for: answered after a received file
+// opened another project (and the project view), it deletes nothing there.
+TEST_F(ToolbarTest, ADeleteAnsweredAfterAReceivedProjectOpenedDeletesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a received project",
+         [this] { EXPECT_TRUE(app().openFile(writeProjectFile(home() + "/in/Received.Wiremark", "Received", 2))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (state().appViewState != AppViewState::PageView) {
+            vc().transitionFromProjectToPageViewStart();
+            runFor(2);
+        }
+        ASSERT_EQ(state().appViewState, AppViewState::PageView);
+        const auto projects = store().projectIds;
+        const auto project = store().currentProject;
+        const std::size_t pages = project->pages.size();
+        tapToolsButton(vc().toolsOptionsVC->deleteButton);
+        auto alert = ui::testing::visibleAlert();
+        ASSERT_TRUE(alert);
+        c.change();
+        runFor(2);
+        EXPECT_TRUE(state().appViewState != AppViewState::PageView || store().currentProject != project);
+        // The question is still up (alerts are modal), answered now.
+        ui::testing::answerAlert(alert->firstOtherButtonIndex());
+        runFor(1);
+        EXPECT_EQ(project->pages.size(), pages);
+        for (const auto& id : projects) EXPECT_TRUE(std::filesystem::exists(documentPath(id))) << id;
+        while (ui::testing::visibleAlert()) ui::testing::answerAlert(0);
     }
 }
 
