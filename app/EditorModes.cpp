@@ -111,6 +111,8 @@ void EditorModes::loadPageView() {
     vc.pageViewer->setupPageViewer(vc.dataMgr->currentProject);
     vc.pageViewer->updatePageButtonImages();
 
+    // The page editor's title names the project, as after the change from the project view.
+    vc.toolbarTitle->setText(vc.dataMgr->currentProject ? vc.dataMgr->currentProject->name : std::string());
     vc.topPageToolbar->setHidden(false);
     vc.toolbarTitle->setHidden(false);
     vc.adjustCanvasPosition();

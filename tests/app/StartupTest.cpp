@@ -237,6 +237,7 @@ TEST_P(RestoreTest, SavedModeAndPageComeBack) {
         EXPECT_NEAR(page()->pageView->frame().size.width, s * 1338, 0.01);
     } else {
         EXPECT_EQ(c.projectsButton->title(), "Projects");
+        EXPECT_EQ(c.toolbarTitle->text(), "Beta");
         EXPECT_EQ(c.topPageToolbar->items().size(), 8u);
         EXPECT_TRUE(c.projectPageControl->hidden());
         EXPECT_TRUE(c.projectDeleteButton->hidden());
