@@ -436,8 +436,8 @@ TEST(PlistCodec, MalformedFilesAreRefusedWithAReason) {
     std::vector<Bytes> deep = chain(0, 33, 33);
     deep.push_back(string);
 
-    Bytes truncatedTrailer = good;
-    truncatedTrailer.resize(truncatedTrailer.size() - 5);
+    ASSERT_GT(good.size(), 40u);
+    const Bytes truncatedTrailer(good.begin(), good.end() - 5);
     Bytes badOffset = good;
     badOffset[badOffset.size() - 32 - 1] = 0xF0;  // the string's offset, past the objects
 
