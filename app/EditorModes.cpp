@@ -249,6 +249,11 @@ void EditorModes::transitionFromProjectToPageViewFinish() {
     vc.projectsButton->setTitle("Projects");
     vc.resetUIToFront();
     vc.setTopToolbarForPageView(true);
+    // The quick help opens by itself the first time a person reaches a page.
+    if (!vc.stateMgr->hasSeenHelp) {
+        vc.helpButtonClicked();
+        vc.stateMgr->hasSeenHelp = true;
+    }
     showLoadingIndicator(false);
     endTransition();
 }

@@ -37,7 +37,7 @@ constexpr int kPageMenu = 0;
 constexpr int kProjectMenu = 1;
 constexpr int kCancel = 4;
 
-std::string script() { return (fs::path(__FILE__).parent_path() / "read_export.py").string(); }
+std::string script() { return (fs::path(WM_TEST_SOURCE_DIR) / "app/read_export.py").string(); }
 
 Bytes readBytes(const std::string& path) { return ui::Files::readFile(path).value_or(Bytes{}); }
 

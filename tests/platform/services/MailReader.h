@@ -40,7 +40,7 @@ class MailReader {
 
   private:
     static std::string script() {
-        return (std::filesystem::path(__FILE__).parent_path() / "read_mail.py").string();
+        return (std::filesystem::path(WM_TEST_SOURCE_DIR) / "platform/services/read_mail.py").string();
     }
 
     void parse(const std::string& output) {
