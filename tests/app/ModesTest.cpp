@@ -7,6 +7,7 @@
 #include "canvas/PageView.h"
 #include "model/HistoryManager.h"
 #include "panels/ElementPalette.h"
+#include "panels/HelpViewController.h"
 #include "panels/PageViewerPanel.h"
 #include "platform/testing/TouchDriver.h"
 #include "platform/views/ActivityIndicator.h"
@@ -106,6 +107,41 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  AppViewState::Presentation, AppViewState::PageView, 8, "Projects", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The quick help opens by itself on the first visit to a page after installation, and never
+// again, in this run or the next.
+TEST_F(ModesTest, TheQuickHelpOpensByItselfOnlyOnTheFirstVisitToAPage) {
+    startIn(AppViewState::ProjectView);
+    ASSERT_FALSE(state().hasSeenHelp);
+    const auto helpShown = [this] {
+        return std::dynamic_pointer_cast<HelpViewController>(vc().modalViewController()) != nullptr;
+    };
+    tapPreview();
+    runFor(0.6);
+    ASSERT_EQ(state().appViewState, AppViewState::PageView);
+    EXPECT_TRUE(helpShown());
+    EXPECT_TRUE(state().hasSeenHelp);
+    tapView(*vc().modalViewController()->view());
+    runFor(0.6);
+    EXPECT_EQ(vc().modalViewController(), nullptr);
+
+    vc().projectViewSelected();
+    runFor(0.6);
+    tapPreview();
+    runFor(0.6);
+    ASSERT_EQ(state().appViewState, AppViewState::PageView);
+    EXPECT_FALSE(helpShown());
+
+    vc().projectViewSelected();
+    runFor(0.6);
+    quitCleanly();
+    relaunch();
+    ASSERT_EQ(state().appViewState, AppViewState::ProjectView);
+    tapPreview();
+    runFor(0.6);
+    ASSERT_EQ(state().appViewState, AppViewState::PageView);
+    EXPECT_FALSE(helpShown());
+}
 
 TEST_F(ModesTest, SecondCommandBetweenStartAndFinishIsRefused) {
     startIn(AppViewState::ProjectView);
