@@ -1,7 +1,9 @@
 #include "app/WiremarkAppDelegate.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <system_error>
 
 #include "app/AppVersion.h"
 #include "app/EditorModes.h"
@@ -46,7 +48,26 @@ void removeInterruptedSaves() {
     }
 }
 
-void alertImportFailed() { showAlert("Error", "Could not import Wiremark Project File.", "OK"); }
+// A failure of the disk, or of this machine's rights, names its cause; a file that is missing,
+// too large or not a project file is simply not one that can be imported.
+void alertImportFailed(const std::error_code& error = {}, FileAccess access = FileAccess::Read) {
+    showAlert("Error", messageWithCause("Could not import Wiremark Project File.", error, access), "OK");
+}
+
+bool isFaultOfTheFileItself(const std::error_code& error) {
+    switch (error.value()) {
+        case ENOENT:
+        case ENOTDIR:
+        case EISDIR:
+        case EINVAL:
+        case EFBIG:
+        case ELOOP:
+        case ENXIO:
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -173,10 +194,11 @@ bool WiremarkAppDelegate::importProjectFile(const std::string& url) {
         alertImportFailed();
         return false;
     }
-    const auto data = ui::Files::readFile(*path, ProjectArchive::kMaxFileBytes);
+    std::error_code readError;
+    const auto data = ui::Files::readFile(*path, ProjectArchive::kMaxFileBytes, readError);
     if (!data) {
-        ui::log("WiremarkAppDelegate: the opened file is missing, not a regular file or too large");
-        alertImportFailed();
+        ui::logf("WiremarkAppDelegate: the opened file cannot be read: %@", readError.message());
+        alertImportFailed(isFaultOfTheFileItself(readError) ? std::error_code() : readError);
         return false;
     }
     std::shared_ptr<Project> project;
@@ -194,9 +216,10 @@ bool WiremarkAppDelegate::importProjectFile(const std::string& url) {
     const std::string newId =
         makeUniqueProjectId(project->name, projectIdSeconds(), ProjectIdForm::Create, store.projectIds);
     project->projectId = newId;
-    if (!ProjectArchive::writeProject(*project, documentPath(newId))) {
+    std::error_code writeError;
+    if (!ProjectArchive::writeProject(*project, documentPath(newId), writeError)) {
         ui::logf("WiremarkAppDelegate: could not write the imported project %@", newId);
-        alertImportFailed();
+        alertImportFailed(writeError, FileAccess::Write);
         return false;
     }
     store.projectIds.clear();
