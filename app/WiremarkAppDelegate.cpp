@@ -40,9 +40,11 @@ constexpr double kLaunchStepDelay = 0.05;
 std::string documentPath(const std::string& name) { return ui::AppFolders::documents() + "/" + name; }
 
 // Only this editor saves into its home, and it has not saved yet: every temporary file there
-// is what a save cut short by a kill or a power cut left.
+// is what a save cut short by a kill or a power cut left (the defaults are saved into the home
+// itself).
 void removeInterruptedSaves() {
-    for (const std::string& folder : {ui::AppFolders::documents(), ui::AppFolders::temporary()}) {
+    for (const std::string& folder :
+         {ui::AppFolders::home(), ui::AppFolders::documents(), ui::AppFolders::temporary()}) {
         if (const int removed = ui::Files::removeInterruptedWrites(folder))
             ui::logf("removed %@ files of interrupted saves from %@", removed, folder);
     }
