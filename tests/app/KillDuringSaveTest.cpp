@@ -59,7 +59,7 @@ class KillDuringSaveTest : public AppFixture {
     void setState(bool edited) {
         int n = 0;
         for (const auto& page : store().currentProject->pages)
-            page->name = std::string(256 * 1024, edited ? 'e' : 'o') + std::to_string(n++);
+            page->name = std::string(64 * 1024, edited ? 'e' : 'o') + std::to_string(n++);
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(KillDuringSaveTest, EveryProjectFileHoldsTheOldOrTheNewState) {
     // The delays spread over a few saves of this machine (however busy it is); that only
     // spreads the moments, it decides nothing that is checked.
     using us = std::chrono::microseconds;
-    const auto spread = std::clamp(std::chrono::duration_cast<us>(saveTime) * 3, us(500), us(500000));
+    const auto spread = std::clamp(std::chrono::duration_cast<us>(saveTime) * 4, us(500), us(100000));
     std::mt19937_64 moments(seed);
     std::uniform_int_distribution<long> delay(0, spread.count());
     int editedOnFile = 0;
