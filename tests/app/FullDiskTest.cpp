@@ -3,7 +3,9 @@
 // cannot be written at all. Each run happens in a child process, so that the limit or the mount
 // stays there; the child reports what a person was told and what the files hold.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -159,6 +161,35 @@ INSTANTIATE_TEST_SUITE_P(Disks, FullDiskCaseTest,
                                                      "The file would be larger than the system allows."},
                                            LimitCase{"FullFileSystem", Limit::FullFileSystem, "The disk is full."}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A received file that this user may not read says so; a missing or damaged one only that it
+// could not be imported (the other cases are the launch file tests').
+TEST_F(FullDiskTest, UnreadableImportSaysWhy) {
+    saveAlphaAsCurrent();
+    const std::string incoming = writeProjectFile(home() + "/in/Mail.Wiremark", "Received");
+    // Root reads everything, except, in a user namespace, files of users outside it.
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(incoming.c_str(), root ? 0600 : 0), 0);
+    if (root) {
+        ASSERT_EQ(::chown(incoming.c_str(), 54321, 54321), 0);
+    }
+    const auto outcome = runInChild(
+        [&] {
+            if (root && !limited_disk::enterPrivateMounts()) return false;
+            const int fd = ::open(incoming.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) ::close(fd);
+            return fd < 0 && errno == EACCES;
+        },
+        [&] { start(incoming); });
+    if (!outcome) GTEST_SKIP() << "this machine cannot make a file unreadable for its tests";
+    ASSERT_FALSE(outcome->alerts.empty());
+    EXPECT_EQ(outcome->alerts.front(),
+              (ModelAlert{"Error",
+                          "Could not import Wiremark Project File. The file cannot be read (permission denied).",
+                          "OK"}));
+    EXPECT_TRUE(outcome->documentsUnchanged) << outcome->listing;
+    EXPECT_EQ(outcome->openProject, "Alpha");
+}
 
 // A home nobody may write is told at the start, once, and not again at each save.
 TEST_F(FullDiskTest, HomeThatCannotBeWrittenIsToldAtTheStartOnce) {
