@@ -1,7 +1,9 @@
 #include "app/WiremarkAppDelegate.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <system_error>
 
 #include "app/AppVersion.h"
 #include "app/EditorModes.h"
@@ -38,15 +40,36 @@ constexpr double kLaunchStepDelay = 0.05;
 std::string documentPath(const std::string& name) { return ui::AppFolders::documents() + "/" + name; }
 
 // Only this editor saves into its home, and it has not saved yet: every temporary file there
-// is what a save cut short by a kill or a power cut left.
+// is what a save cut short by a kill or a power cut left (the defaults are saved into the home
+// itself).
 void removeInterruptedSaves() {
-    for (const std::string& folder : {ui::AppFolders::documents(), ui::AppFolders::temporary()}) {
+    for (const std::string& folder :
+         {ui::AppFolders::home(), ui::AppFolders::documents(), ui::AppFolders::temporary()}) {
         if (const int removed = ui::Files::removeInterruptedWrites(folder))
             ui::logf("removed %@ files of interrupted saves from %@", removed, folder);
     }
 }
 
-void alertImportFailed() { showAlert("Error", "Could not import Wiremark Project File.", "OK"); }
+// A failure of the disk, or of this machine's rights, names its cause; a file that is missing,
+// too large or not a project file is simply not one that can be imported.
+void alertImportFailed(const std::error_code& error = {}, FileAccess access = FileAccess::Read) {
+    showAlert("Error", messageWithCause("Could not import Wiremark Project File.", error, access), "OK");
+}
+
+bool isFaultOfTheFileItself(const std::error_code& error) {
+    switch (error.value()) {
+        case ENOENT:
+        case ENOTDIR:
+        case EISDIR:
+        case EINVAL:
+        case EFBIG:
+        case ELOOP:
+        case ENXIO:
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -173,10 +196,11 @@ bool WiremarkAppDelegate::importProjectFile(const std::string& url) {
         alertImportFailed();
         return false;
     }
-    const auto data = ui::Files::readFile(*path, ProjectArchive::kMaxFileBytes);
+    std::error_code readError;
+    const auto data = ui::Files::readFile(*path, ProjectArchive::kMaxFileBytes, readError);
     if (!data) {
-        ui::log("WiremarkAppDelegate: the opened file is missing, not a regular file or too large");
-        alertImportFailed();
+        ui::logf("WiremarkAppDelegate: the opened file cannot be read: %@", readError.message());
+        alertImportFailed(isFaultOfTheFileItself(readError) ? std::error_code() : readError);
         return false;
     }
     std::shared_ptr<Project> project;
@@ -194,9 +218,10 @@ bool WiremarkAppDelegate::importProjectFile(const std::string& url) {
     const std::string newId =
         makeUniqueProjectId(project->name, projectIdSeconds(), ProjectIdForm::Create, store.projectIds);
     project->projectId = newId;
-    if (!ProjectArchive::writeProject(*project, documentPath(newId))) {
+    std::error_code writeError;
+    if (!ProjectArchive::writeProject(*project, documentPath(newId), writeError)) {
         ui::logf("WiremarkAppDelegate: could not write the imported project %@", newId);
-        alertImportFailed();
+        alertImportFailed(writeError, FileAccess::Write);
         return false;
     }
     store.projectIds.clear();

@@ -92,6 +92,7 @@ std::string migratedName(const std::string& projectName, const std::string& lega
 }  // namespace
 
 DataManager::DataManager(StateManager* state, ElementHost* editor) : stateMgr(state), host(editor) {
+    checkHomeIsWritable();
     if (!state || !state->hasDoneFileMgmt) doFileMgmtSetup();
     loadProjectIds();
     const bool crashed = state && state->didCrash;
@@ -120,6 +121,7 @@ bool DataManager::loadProject(const std::string& projectId) {
 }
 
 bool DataManager::loadProject(const std::string& projectId, bool repairAllowed) {
+    if (keepsUnsavedProject(projectId)) return true;
     ProjectPtr project;
     try {
         project = ProjectArchive::readProjectFile(documentPath(projectId), ProjectArchive::kRootKey, host);
@@ -210,14 +212,52 @@ void DataManager::loadProjectOrFallBack(const std::string& projectId) {
 
 bool DataManager::saveCurrentProject() {
     if (!currentProject) return false;
-    if (ProjectArchive::writeProject(*currentProject, documentPath(currentProject->projectId))) {
+    std::error_code error;
+    if (ProjectArchive::writeProject(*currentProject, documentPath(currentProject->projectId), error)) {
         lastSaveFailed_ = false;
         return true;
     }
     ui::logf("DataManager: could not save the project %@", currentProject->projectId);
-    if (!lastSaveFailed_) showAlert("Error", "Could not save the project.", "OK");
+    if (!lastSaveFailed_)
+        showAlert("Error", messageWithCause("Could not save the project.", error, FileAccess::Write), "OK");
     lastSaveFailed_ = true;
     return false;
+}
+
+void DataManager::checkHomeIsWritable() {
+    // The home first: when it cannot be written, neither can a Documents folder be made in it.
+    for (const std::string& folder : {ui::AppFolders::home(), ui::AppFolders::documents()}) {
+        std::error_code error;
+        if (ui::Files::canCreateFilesIn(folder, error)) continue;
+        ui::logf("DataManager: %@ cannot be written: %@", folder, error.message());
+        showAlert("Error",
+                  messageWithCause(ui::stringWithFormat("Projects cannot be saved in %@.", folder), error,
+                                   FileAccess::Write),
+                  "OK");
+        // Told now, the saves of this run that fail for the same reason stay quiet.
+        lastSaveFailed_ = true;
+        return;
+    }
+}
+
+bool DataManager::keepsUnsavedProject(const std::string& projectId) {
+    // A project whose saves failed before it was ever written (a first start on a full disk) has
+    // no file to read: the open one is its only copy, and the person has already been told.
+    if (!currentProject || currentProject->projectId != projectId || !lastSaveFailed_ ||
+        currentProject->pages.empty() || ui::Files::fileExists(documentPath(projectId))) {
+        return false;
+    }
+    const int last = static_cast<int>(currentProject->pages.size()) - 1;
+    const int pageIndex = std::clamp(stateMgr ? stateMgr->currentPage : 0, 0, last);
+    const PagePtr& page = currentProject->pages[static_cast<std::size_t>(pageIndex)];
+    try {
+        if (!page->pageView) page->createPageView(true);
+    } catch (const std::exception& e) {
+        logCaught(e);
+        return false;
+    }
+    if (stateMgr) stateMgr->currentPage = pageIndex;
+    return true;
 }
 
 void DataManager::deleteProject(const std::string& projectId) {

@@ -19,6 +19,8 @@ class DataManager {
     // Migrates legacy files when the state says so, lists the projects, and makes a blank
     // project current when there is none or the last run did not end cleanly (with an alert).
     // The state is read and written as projects open; the projects opened are linked to editor.
+    // A home or Documents folder that cannot be written is told once, here, rather than at the
+    // first save.
     explicit DataManager(StateManager* state = nullptr, ElementHost* editor = nullptr);
 
     StateManager* stateMgr = nullptr;  // outlives the store
@@ -31,7 +33,8 @@ class DataManager {
     // Appends every "*.Wiremark" file of the Documents folder, in the listing's order.
     void loadProjectIds();
     // Opens the project as currentProject with its current page's canvas view built (the page
-    // index of the state clamped to the project's pages). On failure the previous project stays
+    // index of the state clamped to the project's pages). The open project itself, when its
+    // saves failed and it has no file yet, is kept as it is. On failure the previous project stays
     // open, an alert says what happened, and the answer is false. Projects whose elements fail to
     // build are repaired (the failing elements removed), saved and opened once more.
     bool loadProject(const std::string& projectId);
@@ -39,7 +42,7 @@ class DataManager {
     // project is open yet, the other projects in list order, and when none opens, a blank one.
     void loadProjectOrFallBack(const std::string& projectId);
     // Writes the open project whole to its file. False when that failed (an alert tells the
-    // first failure of a run of failures).
+    // first failure of a run of failures, and why).
     bool saveCurrentProject();
     // Removes the last equal entry of projectIds and the file; a failure to delete is ignored.
     void deleteProject(const std::string& projectId);
@@ -58,6 +61,8 @@ class DataManager {
     bool loadProject(const std::string& projectId, bool repairAllowed);
     bool repairAndReload(Project& project, const std::string& projectId);
     bool migrateLegacyFile(const std::string& fileName, StateManager* state);
+    void checkHomeIsWritable();
+    bool keepsUnsavedProject(const std::string& projectId);
 
     bool lastSaveFailed_ = false;
 };

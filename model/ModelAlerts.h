@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace wm {
@@ -21,6 +22,13 @@ void showAlert(const std::string& title, const std::string& message, const std::
 // Every alert raised since the last clear, oldest first.
 const std::vector<ModelAlert>& raisedAlerts();
 void clearRaisedAlerts();
+
+// What a failed file operation's errno means to a person, as one sentence they can act on ("The
+// disk is full."); empty when there is no error. Reading and writing word the same errno apart.
+enum class FileAccess { Read, Write };
+std::string fileFailureCause(const std::error_code& error, FileAccess access);
+// message followed by the cause, when there is one.
+std::string messageWithCause(const std::string& message, const std::error_code& error, FileAccess access);
 
 // Replaces how each alert is shown from now on; an empty function only records them.
 void setAlertPresenter(std::function<void(const ModelAlert&)> presenter);

@@ -93,10 +93,11 @@ bool Project::changeName(const std::string& newName) {
         makeUniqueProjectId(newName, projectIdSeconds(), ProjectIdForm::Rename, knownIds, oldId);
     name = newName;
     projectId = newId;
-    if (!ProjectArchive::writeProject(*this, documentPath(newId))) {
+    std::error_code error;
+    if (!ProjectArchive::writeProject(*this, documentPath(newId), error)) {
         name = oldName;
         projectId = oldId;
-        showAlert("Error", "Could not rename the project.", "OK");
+        showAlert("Error", messageWithCause("Could not rename the project.", error, FileAccess::Write), "OK");
         return false;
     }
     if (store) std::replace(store->projectIds.begin(), store->projectIds.end(), oldId, newId);

@@ -116,9 +116,16 @@ std::vector<std::uint8_t> ProjectArchive::archivedData(const Project& project, c
 
 bool ProjectArchive::writeProject(const Project& project, const std::string& path,
                                   const std::string& rootKey) {
+    std::error_code error;
+    return writeProject(project, path, error, rootKey);
+}
+
+bool ProjectArchive::writeProject(const Project& project, const std::string& path, std::error_code& error,
+                                  const std::string& rootKey) {
+    error.clear();
     try {
-        if (ui::Files::writeAtomically(path, archivedData(project, rootKey))) return true;
-        ui::logf("ProjectArchive: could not write %@", path);
+        if (ui::Files::writeAtomically(path, archivedData(project, rootKey), error)) return true;
+        ui::logf("ProjectArchive: could not write %@: %@", path, error.message());
     } catch (const std::exception& e) {
         ui::logf("ProjectArchive: could not archive the project for %@: %@", path, std::string(e.what()));
     }

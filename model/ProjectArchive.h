@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace wm {
@@ -31,6 +32,10 @@ class ProjectArchive {
     // Archives and writes atomically (the previous file stays whole on failure). False, logged,
     // on any failure.
     static bool writeProject(const Project& project, const std::string& path,
+                             const std::string& rootKey = kRootKey);
+    // The same; a failed write leaves its errno in error (a project that cannot be archived
+    // leaves it clear: that is no fault of the disk).
+    static bool writeProject(const Project& project, const std::string& path, std::error_code& error,
                              const std::string& rootKey = kRootKey);
 
     // The project read comes linked to host, the editor that opens it (none outside one).

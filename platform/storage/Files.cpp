@@ -29,7 +29,11 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;  // a write that takes nothing would loop for ever
+            return false;
+        }
         data += n;
         size -= static_cast<std::size_t>(n);
     }
@@ -44,12 +48,26 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-bool writeAtomically(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    if (path.empty() || path.back() == '/') return false;
-    std::string temp = folderOf(path) + "/" + std::string(kTemporaryPrefix) + "XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+std::error_code errorOf(int error) { return {error, std::generic_category()}; }
+
+// Makes a new temporary file in folder; its name goes into temp. -1 with errno on failure.
+int createTemporary(const std::string& folder, std::string& temp) {
+    temp = folder + "/" + std::string(kTemporaryPrefix) + "XXXXXX";
+    return ::mkostemp(temp.data(), O_CLOEXEC);
+}
+
+bool writeAtomically(const std::string& path, const std::uint8_t* data, std::size_t size,
+                     std::error_code& ec) {
+    ec.clear();
+    if (path.empty() || path.back() == '/') {
+        ec = errorOf(EINVAL);
+        return false;
+    }
+    std::string temp;
+    const int fd = createTemporary(folderOf(path), temp);
     if (fd < 0) {
-        logFailure("cannot create a temporary file for", path, errno);
+        ec = errorOf(errno);
+        logFailure("cannot create a temporary file for", path, ec.value());
         return false;
     }
     struct stat old {};
@@ -65,7 +83,9 @@ bool writeAtomically(const std::string& path, const std::uint8_t* data, std::siz
         error = errno;
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        ec = errorOf(error);
+        // Left behind, it would only be cleared at the next start and would take room till then.
+        if (::unlink(temp.c_str()) != 0) logFailure("cannot remove", temp, errno);
         logFailure("cannot write", path, error);
         return false;
     }
@@ -78,14 +98,42 @@ bool writeAtomically(const std::string& path, const std::uint8_t* data, std::siz
     return true;
 }
 
+const std::uint8_t* bytesOf(std::string_view text) {
+    return reinterpret_cast<const std::uint8_t*>(text.data());
+}
+
 }  // namespace
 
 bool Files::writeAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    return ui::writeAtomically(path, bytes.data(), bytes.size());
+    std::error_code ec;
+    return ui::writeAtomically(path, bytes.data(), bytes.size(), ec);
 }
 
 bool Files::writeAtomically(const std::string& path, std::string_view text) {
-    return ui::writeAtomically(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    std::error_code ec;
+    return ui::writeAtomically(path, bytesOf(text), text.size(), ec);
+}
+
+bool Files::writeAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                            std::error_code& error) {
+    return ui::writeAtomically(path, bytes.data(), bytes.size(), error);
+}
+
+bool Files::writeAtomically(const std::string& path, std::string_view text, std::error_code& error) {
+    return ui::writeAtomically(path, bytesOf(text), text.size(), error);
+}
+
+bool Files::canCreateFilesIn(const std::string& folder, std::error_code& error) {
+    error.clear();
+    std::string temp;
+    const int fd = createTemporary(folder, temp);
+    if (fd < 0) {
+        error = errorOf(errno);
+        return false;
+    }
+    ::close(fd);
+    if (::unlink(temp.c_str()) != 0) logFailure("cannot remove", temp, errno);
+    return true;
 }
 
 int Files::removeInterruptedWrites(const std::string& folder) {
@@ -108,23 +156,35 @@ int Files::removeInterruptedWrites(const std::string& folder) {
 }
 
 std::optional<std::vector<std::uint8_t>> Files::readFile(const std::string& path, std::size_t maxBytes) {
+    std::error_code ec;
+    return readFile(path, maxBytes, ec);
+}
+
+std::optional<std::vector<std::uint8_t>> Files::readFile(const std::string& path, std::size_t maxBytes,
+                                                         std::error_code& error) {
+    error.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-        ::close(fd);
+    if (fd < 0) {
+        error = errorOf(errno);
         return std::nullopt;
     }
+    const auto fail = [&](int e) {
+        error = errorOf(e);
+        ::close(fd);
+        return std::nullopt;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(errno);
+    if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return fail(EFBIG);
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (n < 0) return fail(errno);
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) return fail(EFBIG);
         if (n == 0) break;
         bytes.insert(bytes.end(), buffer, buffer + n);
     }

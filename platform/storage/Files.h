@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace ui {
@@ -16,9 +17,16 @@ class Files {
   public:
     // Writes a temporary file in the same folder, flushes it to the disk and renames it over
     // path. On any failure the temporary file is removed, the old file is left whole and the
-    // answer is false.
+    // answer is false; error then holds the errno of the step that failed (ENOSPC, EACCES,
+    // EFBIG...), so that a caller can say why.
     static bool writeAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
     static bool writeAtomically(const std::string& path, std::string_view text);
+    static bool writeAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                std::error_code& error);
+    static bool writeAtomically(const std::string& path, std::string_view text, std::error_code& error);
+    // Whether a file can be made in folder, found by making and removing a temporary file there
+    // (never one a write in progress could be using). False with the errno when it cannot.
+    static bool canCreateFilesIn(const std::string& folder, std::error_code& error);
     // Removes what writes cut short left in folder: its temporary files, which only a write in
     // progress uses. Call it only while no write into folder can be running. Answers how many
     // were removed.
@@ -28,6 +36,10 @@ class Files {
     // larger than maxBytes.
     static std::optional<std::vector<std::uint8_t>> readFile(
         const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+    // The same; when there is none, error says why: the errno of the step that failed, EISDIR or
+    // EINVAL for what is not a regular file, EFBIG for a file over maxBytes.
+    static std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::size_t maxBytes,
+                                                             std::error_code& error);
 
     // The names of the regular files directly in folder (subfolders are not entered or
     // listed), ending in suffix when one is given, sorted bytewise. Empty when the folder

@@ -238,7 +238,10 @@ TEST_F(LifeCycleTest, FailedWriteOfTheImportLeavesItOutAndOpensTheSavedProject) 
     signal(SIGXFSZ, oldHandler);
     runFor(kStartupSeconds);
 
-    EXPECT_EQ(raisedAlerts().front(), (ModelAlert{"Error", "Could not import Wiremark Project File.", "OK"}));
+    EXPECT_EQ(raisedAlerts().front(), (ModelAlert{"Error",
+                                                  "Could not import Wiremark Project File. The file would be "
+                                                  "larger than the system allows.",
+                                                  "OK"}));
     EXPECT_EQ(documentsListing(), before);
     EXPECT_TRUE(ui::Files::fileExists(incoming));
     EXPECT_EQ(store().currentProject->name, "Alpha");

@@ -292,11 +292,13 @@ TEST_F(StartupTest, SavesCutShortInAnEarlierRunAreClearedAway) {
     ASSERT_TRUE(beta);
     const std::vector<std::string> leftovers = {documentPath(".wm-write-Q1w2E3"),
                                                 documentPath(".wm-write-000000"),
-                                                ui::AppFolders::temporary() + "/.wm-write-mail42"};
+                                                ui::AppFolders::temporary() + "/.wm-write-mail42",
+                                                home() + "/.wm-write-dflt01"};
     ASSERT_TRUE(ui::Files::writeAtomically(leftovers[0], *beta));
     ASSERT_TRUE(ui::Files::writeAtomically(
         leftovers[1], std::vector<std::uint8_t>(beta->begin(), beta->begin() + 40)));
     ASSERT_TRUE(ui::Files::writeAtomically(leftovers[2], std::string("half a mail")));
+    ASSERT_TRUE(ui::Files::writeAtomically(leftovers[3], std::string("bplist00")));
     start();
     for (const auto& path : leftovers) EXPECT_FALSE(ui::Files::fileExists(path)) << path;
     EXPECT_EQ(ui::Files::listDirectory(documents(), ".Wiremark"),
