@@ -50,7 +50,8 @@ cairo_surface_t* StoredPicture::surface() {
     return surface_;
 }
 
-ImagePtr PictureBudget::picture(const std::shared_ptr<PictureBudget>& budget, const std::vector<std::uint8_t>& png) {
+ImagePtr PictureBudget::picture(const std::shared_ptr<PictureBudget>& budget,
+                                const std::vector<std::uint8_t>& png) {
     if (!budget) return Image::fromPNGOnFirstUse(std::make_shared<const std::vector<std::uint8_t>>(png));
     auto& pictures = budget->pictures_;
     const std::uint64_t hash = hashOf(png);

@@ -26,7 +26,8 @@ class StoredPicture {
   public:
     using Bytes = std::vector<std::uint8_t>;
 
-    StoredPicture(std::shared_ptr<const Bytes> png, int width, int height, std::shared_ptr<PictureBudget> budget);
+    StoredPicture(std::shared_ptr<const Bytes> png, int width, int height,
+                  std::shared_ptr<PictureBudget> budget);
     ~StoredPicture();
     StoredPicture(const StoredPicture&) = delete;
     StoredPicture& operator=(const StoredPicture&) = delete;
@@ -59,7 +60,8 @@ class PictureBudget {
 
     // A picture of the data, sharing the decoding of the living pictures of equal data;
     // nullptr when the data is not a whole PNG or is too large (as Image::fromPNGOnFirstUse).
-    static ImagePtr picture(const std::shared_ptr<PictureBudget>& budget, const std::vector<std::uint8_t>& png);
+    static ImagePtr picture(const std::shared_ptr<PictureBudget>& budget,
+                            const std::vector<std::uint8_t>& png);
 
     std::size_t limit() const { return limit_; }
     std::size_t decodedBytes() const { return decoded_; }
