@@ -74,7 +74,9 @@ Image::Image(cairo_surface_t* surface, float scale)
     : surface_(surface), serial_(nextSerial()), scale_(std::isfinite(scale) && scale > 0 ? scale : 1) {}
 
 Image::Image(Stored, std::shared_ptr<StoredPicture> stored)
-    : serial_(nextSerial()), stored_(std::move(stored)) {}
+    : serial_(stored->serial()), stored_(std::move(stored)) {}
+
+std::uint64_t Image::newSerial() { return nextSerial(); }
 
 Image::~Image() {
     if (surface_) cairo_surface_destroy(surface_);

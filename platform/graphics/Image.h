@@ -83,9 +83,11 @@ class Image {
     // Decodes a picture read with fromPNGOnFirstUse; nullptr if that fails or its budget is
     // spent (then it is tried again at a later use).
     cairo_surface_t* surface() const;
-    // Unique to this image for the life of the process (never reused, unlike an address), so
-    // that what is kept of its drawing can be named by it.
+    // Unique to this image's pixels for the life of the process (never reused, unlike an
+    // address), so that what is kept of its drawing can be named by it. Pictures sharing a
+    // stored picture's pixels share its serial.
     std::uint64_t serial() const { return serial_; }
+    static std::uint64_t newSerial();
 
   private:
     struct Stored {};

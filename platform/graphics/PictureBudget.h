@@ -34,6 +34,8 @@ class StoredPicture {
 
     const std::shared_ptr<const Bytes>& png() const { return png_; }
     const std::shared_ptr<PictureBudget>& budget() const { return budget_; }
+    // The serial of every picture over these pixels.
+    std::uint64_t serial() const { return serial_; }
     int width() const { return undecodable_ ? 0 : width_; }
     int height() const { return undecodable_ ? 0 : height_; }
     // Decoded at the first call; nullptr when the data does not decode, or while the budget
@@ -43,6 +45,7 @@ class StoredPicture {
   private:
     std::shared_ptr<const Bytes> png_;
     std::shared_ptr<PictureBudget> budget_;
+    std::uint64_t serial_ = Image::newSerial();
     cairo_surface_t* surface_ = nullptr;
     std::size_t charged_ = 0;
     int width_ = 0;

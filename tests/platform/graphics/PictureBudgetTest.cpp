@@ -7,6 +7,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/graphics/PictureBudget.h"
+#include "platform/graphics/ScaledImageCache.h"
 #include "tests/platform/graphics/DrawingSupport.h"
 
 namespace ui {
@@ -38,6 +39,15 @@ TEST(PictureBudget, PicturesOfEqualDataShareOneDecodingMadeWhenFirstDrawn) {
 
     for (const auto& p : pictures) EXPECT_TRUE(colorNear(drawn(p), Color::rgba(1, 0, 0, 1)));
     EXPECT_EQ(budget->decodeCount(), 1);
+    // Drawn smaller, they share what is kept of that too.
+    ScaledImageCache::clear();
+    for (const auto& p : pictures) {
+        render({10, 5}, [&](GraphicsContext& ctx) {
+            ctx.scale(0.5f, 0.5f);
+            ctx.drawImage(*p, {0, 0, 20, 10});
+        });
+    }
+    EXPECT_EQ(ScaledImageCache::entryCount(), 1u);
     EXPECT_EQ(budget->decodedBytes(), 800u);
     // Another budget (another project) has pictures of its own.
     EXPECT_NE(PictureBudget::picture(std::make_shared<PictureBudget>(), red)->storedPicture(),
