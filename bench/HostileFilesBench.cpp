@@ -157,7 +157,8 @@ class Rewrite {
                 return writer_.addUid(reader_.uid(node));
             case Type::Array: {
                 std::vector<Ref> items;
-                for (std::size_t i = 0; i < reader_.count(node); ++i) items.push_back(copy(reader_.item(node, i)));
+                for (std::size_t i = 0; i < reader_.count(node); ++i)
+                    items.push_back(copy(reader_.item(node, i)));
                 return writer_.addArray(items);
             }
             case Type::Dictionary: {
@@ -193,9 +194,9 @@ Bytes projectHolding(std::function<Ref(ui::PlistWriter&)> value) {
 // image elements, each with a picture of its own from the same data: the data is stored once.
 Bytes sharedPictures(int elements, int side) {
     bench::home();
-    auto png = std::make_shared<const Bytes>(ui::Image::filled(ui::Size{float(side), float(side)},
-                                                               ui::Color::rgba(0.2f, 0.5f, 0.8f, 1))
-                                                 ->pngData());
+    auto png = std::make_shared<const Bytes>(
+        ui::Image::filled(ui::Size{float(side), float(side)}, ui::Color::rgba(0.2f, 0.5f, 0.8f, 1))
+            ->pngData());
     wm::Project project;
     project.pages.push_back(std::make_shared<wm::Page>());
     for (int i = 0; i < elements; ++i) {
@@ -253,9 +254,13 @@ void registerFixtures() {
         if (entry.path().extension() != ".Wiremark") continue;
         const std::string name = "HostileFiles/fixture/" + entry.path().stem().string();
         const std::string path = entry.path().string();
-        benchmark::RegisterBenchmark(name.c_str(), [path](benchmark::State& state) {
-            reportFile(state, ui::Files::readFile(path).value_or(Bytes{}));
-        })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [path](benchmark::State& state) {
+                                         reportFile(state, ui::Files::readFile(path).value_or(Bytes{}));
+                                     })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 
@@ -266,8 +271,10 @@ void registerGenerated() {
         bool keptButtons = false;
     };
     const Case cases[] = {
-        {"doubling_arrays_27_levels", [] { return projectHolding([](ui::PlistWriter& w) { return doublingChain(w, 27); }); }, true},
-        {"doubling_arrays_31_levels", [] { return projectHolding([](ui::PlistWriter& w) { return doublingChain(w, 31); }); }, true},
+        {"doubling_arrays_27_levels",
+         [] { return projectHolding([](ui::PlistWriter& w) { return doublingChain(w, 27); }); }, true},
+        {"doubling_arrays_31_levels",
+         [] { return projectHolding([](ui::PlistWriter& w) { return doublingChain(w, 31); }); }, true},
         {"one_number_referenced_10M_times",
          [] {
              return projectHolding([](ui::PlistWriter& w) {
@@ -298,7 +305,8 @@ void registerGenerated() {
         benchmark::RegisterBenchmark((std::string("HostileFiles/generated/") + c.name).c_str(),
                                      [make = c.make, kept = c.keptButtons](benchmark::State& state) {
                                          Bytes bytes = make();
-                                         if (bytes.size() > kImportLimit) state.SkipWithError("past the import limit");
+                                         if (bytes.size() > kImportLimit)
+                                             state.SkipWithError("past the import limit");
                                          reportFile(state, std::move(bytes), kept);
                                      })
             ->UseManualTime()
