@@ -10,6 +10,7 @@
 #include "model/ProjectClasses.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Log.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/storage/ArrayObject.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyedArchiver.h"
@@ -138,6 +139,8 @@ std::shared_ptr<Project> ProjectArchive::readProject(const std::vector<std::uint
     std::shared_ptr<Project> project;
     {
         ProjectReadSession session;
+        // The project's pictures and thumbnails share one budget of decoded pixels.
+        ui::PictureBudget::Scope pictures(std::make_shared<ui::PictureBudget>());
         auto root = ui::KeyedUnarchiver::unarchiveObject(data, rootKey, projectClassRegistry());
         project = std::dynamic_pointer_cast<Project>(root);
     }

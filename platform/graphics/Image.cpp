@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/graphics/ArgbPixels.h"
 #include "platform/graphics/JpegCodec.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/graphics/PngCodec.h"
 
 namespace ui {
@@ -72,27 +73,35 @@ std::uint64_t nextSerial() {
 Image::Image(cairo_surface_t* surface, float scale)
     : surface_(surface), serial_(nextSerial()), scale_(std::isfinite(scale) && scale > 0 ? scale : 1) {}
 
-Image::Image(Deferred, std::shared_ptr<const std::vector<std::uint8_t>> png, int width, int height)
-    : serial_(nextSerial()), pendingPNG_(std::move(png)), pendingWidth_(width), pendingHeight_(height) {}
+Image::Image(Stored, std::shared_ptr<StoredPicture> stored)
+    : serial_(stored->serial()), stored_(std::move(stored)) {}
+
+std::uint64_t Image::newSerial() { return nextSerial(); }
 
 Image::~Image() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
-cairo_surface_t* Image::surface() const {
-    if (pendingPNG_) {
-        surface_ = PngCodec::decode(pendingPNG_->data(), pendingPNG_->size(), kMaxPixels);
-        if (!surface_) logf("a stored picture of %@ bytes could not be decoded", pendingPNG_->size());
-        pendingPNG_.reset();
-    }
-    return surface_;
+cairo_surface_t* Image::surface() const { return stored_ ? stored_->surface() : surface_; }
+
+std::shared_ptr<const std::vector<std::uint8_t>> Image::storedPNG() const {
+    return stored_ ? stored_->png() : nullptr;
 }
 
-ImagePtr Image::fromPNGOnFirstUse(std::shared_ptr<const std::vector<std::uint8_t>> png) {
+std::shared_ptr<PictureBudget> Image::pictureBudget() const { return stored_ ? stored_->budget() : nullptr; }
+
+ImagePtr Image::fromPNGOnFirstUse(std::shared_ptr<const std::vector<std::uint8_t>> png,
+                                  std::shared_ptr<PictureBudget> budget) {
     if (!png) return nullptr;
     const auto sides = PngCodec::wholeFileSides(png->data(), png->size());
     if (!sides || sides->first > kMaxPixels || sides->second > kMaxPixels) return nullptr;
-    return std::shared_ptr<const Image>(new Image(Deferred{}, std::move(png), sides->first, sides->second));
+    return fromStoredPicture(
+        std::make_shared<StoredPicture>(std::move(png), sides->first, sides->second, std::move(budget)));
+}
+
+ImagePtr Image::fromStoredPicture(std::shared_ptr<StoredPicture> stored) {
+    if (!stored) return nullptr;
+    return std::shared_ptr<const Image>(new Image(Stored{}, std::move(stored)));
 }
 
 ImagePtr Image::named(const std::string& name) {
@@ -162,7 +171,10 @@ ImagePtr Image::filled(Size size, Color color, float scale) {
     return wrap(surface, scale);
 }
 
-std::vector<std::uint8_t> Image::pngData() const { return PngCodec::encode(surface()); }
+std::vector<std::uint8_t> Image::pngData() const {
+    if (stored_ && stored_->png()) return *stored_->png();
+    return PngCodec::encode(surface());
+}
 
 std::vector<std::uint8_t> Image::jpegData(float quality) const {
     return JpegCodec::encode(surface(), quality);
@@ -171,17 +183,17 @@ std::vector<std::uint8_t> Image::jpegData(float quality) const {
 Size Image::size() const { return {pixelWidth() / scale_, pixelHeight() / scale_}; }
 
 int Image::pixelWidth() const {
-    if (pendingPNG_) return pendingWidth_;
+    if (stored_) return stored_->width();
     return surface_ ? cairo_image_surface_get_width(surface_) : 0;
 }
 
 int Image::pixelHeight() const {
-    if (pendingPNG_) return pendingHeight_;
+    if (stored_) return stored_->height();
     return surface_ ? cairo_image_surface_get_height(surface_) : 0;
 }
 
 Color Image::pixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return Color::clear();
+    if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight() || !surface()) return Color::clear();
     cairo_surface_flush(surface());
     const unsigned char* row =
         cairo_image_surface_get_data(surface()) + std::size_t(y) * cairo_image_surface_get_stride(surface());

@@ -15,6 +15,8 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace ui {
 
 class Image;
+class PictureBudget;
+class StoredPicture;
 using ImagePtr = std::shared_ptr<const Image>;
 
 class Image {
@@ -41,13 +43,23 @@ class Image {
     static ImagePtr fromData(const std::vector<std::uint8_t>& data);  // PNG or JPEG by signature
     // A PNG decoded when its pixels are first wanted (a project holds many pictures that are
     // never shown). Its size comes from the header; nullptr when the data is not a whole PNG
-    // (signature, header, every chunk's checksum, image data, end) or is too large.
-    static ImagePtr fromPNGOnFirstUse(std::shared_ptr<const std::vector<std::uint8_t>> png);
+    // (signature, header, every chunk's checksum, image data, end) or is too large. With a
+    // budget, its decoded pixels count against it, and past it the picture draws as empty.
+    static ImagePtr fromPNGOnFirstUse(std::shared_ptr<const std::vector<std::uint8_t>> png,
+                                      std::shared_ptr<PictureBudget> budget = nullptr);
+    // Another picture of the same stored data, sharing its decoding.
+    static ImagePtr fromStoredPicture(std::shared_ptr<StoredPicture> stored);
     static ImagePtr fromFile(const std::string& path);
     // A plain image of one colour, handy for tests and placeholders.
     static ImagePtr filled(Size size, Color color, float scale = 1);
 
+    // The PNG a picture was read from, as it was read; else an encoding of its pixels.
     std::vector<std::uint8_t> pngData() const;
+    // Of a picture read with fromPNGOnFirstUse: what it shares with the pictures of equal data,
+    // its PNG and what its decoded pixels count against; nullptr for any other.
+    const std::shared_ptr<StoredPicture>& storedPicture() const { return stored_; }
+    std::shared_ptr<const std::vector<std::uint8_t>> storedPNG() const;
+    std::shared_ptr<PictureBudget> pictureBudget() const;
     // quality 0..1, as the platform's JPEG representation takes it.
     std::vector<std::uint8_t> jpegData(float quality) const;
 
@@ -68,22 +80,23 @@ class Image {
     // A copy drawn at another size in points (the image scaling service).
     ImagePtr scaledTo(Size size) const;
 
-    // Decodes a picture read with fromPNGOnFirstUse; nullptr if that fails.
+    // Decodes a picture read with fromPNGOnFirstUse; nullptr if that fails or its budget is
+    // spent (then it is tried again at a later use).
     cairo_surface_t* surface() const;
-    // Unique to this image for the life of the process (never reused, unlike an address), so
-    // that what is kept of its drawing can be named by it.
+    // Unique to this image's pixels for the life of the process (never reused, unlike an
+    // address), so that what is kept of its drawing can be named by it. Pictures sharing a
+    // stored picture's pixels share its serial.
     std::uint64_t serial() const { return serial_; }
+    static std::uint64_t newSerial();
 
   private:
-    struct Deferred {};
-    Image(Deferred, std::shared_ptr<const std::vector<std::uint8_t>> png, int width, int height);
+    struct Stored {};
+    Image(Stored, std::shared_ptr<StoredPicture> stored);
 
-    mutable cairo_surface_t* surface_ = nullptr;
+    cairo_surface_t* surface_ = nullptr;
     std::uint64_t serial_ = 0;
-    // Until the first use of a deferred picture: its PNG and the header's sides.
-    mutable std::shared_ptr<const std::vector<std::uint8_t>> pendingPNG_;
-    int pendingWidth_ = 0;
-    int pendingHeight_ = 0;
+    // A picture decoded on first use, whose pixels are its stored picture's.
+    std::shared_ptr<StoredPicture> stored_;
     float scale_ = 1;
     bool stretchable_ = false;
     EdgeInsets capInsets_;

@@ -104,6 +104,100 @@ bool applies(cairo_t* cr, const cairo_matrix_t& m) {
     return m.xx < 1 || m.yy < 1;
 }
 
+// A picture of many megapixels drawn a few pixels wide is halved first, down to twice the
+// size it is drawn at: cairo's filter weighs every source pixel under each target pixel, which
+// for such a picture takes seconds, while each halving costs a fraction of one pass. The small
+// copies are kept by picture and size, so pictures drawn at many places halve once.
+struct Halved {
+    std::uint64_t image = 0;
+    int width = 0, height = 0;
+    cairo_surface_t* surface = nullptr;
+};
+
+class HalvedStore {
+  public:
+    static constexpr std::size_t kCapacity = 64;
+    static constexpr double kMaxPixels = 1024.0 * 1024;
+
+    ~HalvedStore() { clear(); }
+
+    cairo_surface_t* find(std::uint64_t image, int width, int height) {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->image != image || it->width != width || it->height != height) continue;
+            entries_.splice(entries_.begin(), entries_, it);
+            return cairo_surface_reference(entries_.front().surface);
+        }
+        return nullptr;
+    }
+
+    void add(std::uint64_t image, int width, int height, cairo_surface_t* surface) {
+        if (double(width) * height > kMaxPixels) return;
+        entries_.push_front({image, width, height, cairo_surface_reference(surface)});
+        while (entries_.size() > kCapacity) {
+            cairo_surface_destroy(entries_.back().surface);
+            entries_.pop_back();
+        }
+    }
+
+    void clear() {
+        for (auto& e : entries_) cairo_surface_destroy(e.surface);
+        entries_.clear();
+    }
+
+  private:
+    std::list<Halved> entries_;  // most recently used first
+};
+
+HalvedStore& halvedStore() {
+    static HalvedStore instance;
+    return instance;
+}
+
+cairo_surface_t* halve(cairo_surface_t* from, int w, int h, int halfW, int halfH) {
+    cairo_surface_t* half = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, halfW, halfH);
+    if (cairo_surface_status(half) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(half);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(half);
+    cairo_scale(cr, double(halfW) / w, double(halfH) / h);
+    cairo_set_source_surface(cr, from, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return half;
+}
+
+// The halved copy (the caller releases it), or nullptr when the picture is not that much
+// larger; *pixelsPerPoint is the copy's.
+cairo_surface_t* halvedFor(const Image& image, double targetWidth, double targetHeight,
+                           double* pixelsPerPoint) {
+    constexpr double kMinSourcePixels = 4.0 * 1024 * 1024;
+    cairo_surface_t* source = image.surface();
+    int w = image.pixelWidth(), h = image.pixelHeight();
+    if (!source || double(w) * h < kMinSourcePixels) return nullptr;
+    int finalW = w, finalH = h;
+    while (finalW / 2 >= 2 * targetWidth && finalH / 2 >= 2 * targetHeight)
+        finalW = (finalW + 1) / 2, finalH = (finalH + 1) / 2;
+    if (finalW == w) return nullptr;
+    cairo_surface_t* current = halvedStore().find(image.serial(), finalW, finalH);
+    if (!current) {
+        while (w > finalW) {
+            const int halfW = (w + 1) / 2, halfH = (h + 1) / 2;
+            cairo_surface_t* half = halve(current ? current : source, w, h, halfW, halfH);
+            if (current) cairo_surface_destroy(current);
+            current = half;
+            if (!current) return nullptr;
+            w = halfW, h = halfH;
+        }
+        halvedStore().add(image.serial(), finalW, finalH, current);
+    }
+    *pixelsPerPoint = image.scale() * double(finalW) / image.pixelWidth();
+    return current;
+}
+
 cairo_surface_t* render(const Image& image, EdgeInsets caps, Size size, const Key& key, int width,
                         int height) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -115,7 +209,12 @@ cairo_surface_t* render(const Image& image, EdgeInsets caps, Size size, const Ke
     cairo_matrix_t m;
     cairo_matrix_init(&m, key.scaleX, 0, 0, key.scaleY, key.phaseX, key.phaseY);
     cairo_set_matrix(cr, &m);
-    NineSlice::draw(cr, image.surface(), image.scale(), caps, Rect{{0, 0}, size}, 1);
+    double pixelsPerPoint = image.scale();
+    cairo_surface_t* halved =
+        halvedFor(image, key.scaleX * size.width, key.scaleY * size.height, &pixelsPerPoint);
+    NineSlice::draw(cr, halved ? halved : image.surface(), float(pixelsPerPoint), caps, Rect{{0, 0}, size},
+                    1);
+    if (halved) cairo_surface_destroy(halved);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     return surface;
@@ -154,7 +253,10 @@ bool ScaledImageCache::draw(cairo_t* cr, const Image& image, EdgeInsets caps, Re
     return true;
 }
 
-void ScaledImageCache::clear() { store().clear(); }
+void ScaledImageCache::clear() {
+    store().clear();
+    halvedStore().clear();
+}
 
 std::size_t ScaledImageCache::entryCount() { return store().count(); }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 #include "platform/graphics/FontTable.h"
@@ -23,8 +24,8 @@ void configure(PangoContext* context) {
     pango_context_set_round_glyph_positions(context, FALSE);
 }
 
-std::string validUtf8(const std::string& text) {
-    if (g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return text;
+std::string validUtf8(std::string_view text) {
+    if (g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return std::string(text);
     gchar* fixed = g_utf8_make_valid(text.data(), gssize(text.size()));
     std::string result(fixed);
     g_free(fixed);
@@ -56,7 +57,33 @@ int toUnits(double v) { return int(std::lround(std::clamp(v, 0.0, 1e6) * PANGO_S
 
 }  // namespace
 
-TextLayout::TextLayout(const std::string& text, const Font& font, cairo_t* cr) {
+std::string_view TextLayout::laidOutPart(std::string_view text, std::size_t maxLines,
+                                         std::size_t maxCharacters) {
+    std::size_t lines = 1, characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // inside a character
+        if (++characters > maxCharacters) return text.substr(0, i);
+        const bool lineEnd = byte == '\n' || (byte == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+        if (lineEnd && ++lines > maxLines) return text.substr(0, i);
+    }
+    return text;
+}
+
+std::string_view TextLayout::partShown(std::string_view text, const Font& font, Size box, int numberOfLines) {
+    const double lineHeight = std::max(1e-3, double(font.lineHeight()));
+    const double height = std::isfinite(box.height) && box.height > 0 ? double(box.height) : 0;
+    double lines = height > 0 ? std::ceil(height / lineHeight) + 1 : double(kMaxLines);
+    if (numberOfLines > 0) lines = std::min(lines, double(numberOfLines) + 1);
+    lines = std::min(lines, double(kMaxLines));
+    const double narrowest = 0.1 * std::min(double(font.pointSize), double(kMaxFontSize));
+    const double width = std::isfinite(box.width) && box.width > 0 ? double(box.width) : 0;
+    double perLine = width > 0 && narrowest > 0 ? std::ceil(width / narrowest) + 1 : double(kMaxCharacters);
+    const double characters = std::min(lines * perLine + 16, double(kMaxCharacters));
+    return laidOutPart(text, std::size_t(lines), std::size_t(characters));
+}
+
+TextLayout::TextLayout(std::string_view text, const Font& font, cairo_t* cr) {
     if (cr) {
         layout_ = pango_cairo_create_layout(cr);
         configure(pango_layout_get_context(layout_));
@@ -67,12 +94,17 @@ TextLayout::TextLayout(const std::string& text, const Font& font, cairo_t* cr) {
     PangoFontDescription* desc = newDescription(font);
     pango_layout_set_font_description(layout_, desc);
     pango_font_description_free(desc);
-    std::string valid = validUtf8(text);
+    std::string valid = validUtf8(laidOutPart(text));
     pango_layout_set_text(layout_, valid.data(), int(valid.size()));
     gapFactor_ = lineGapFactor(font);
 }
 
 TextLayout::~TextLayout() { g_object_unref(layout_); }
+
+std::size_t TextLayout::laidOutBytes() const {
+    const char* text = pango_layout_get_text(layout_);
+    return text ? std::strlen(text) : 0;
+}
 
 void TextLayout::setWidth(double width) {
     pango_layout_set_width(layout_, std::isfinite(width) && width > 0 ? toUnits(width) : -1);

@@ -3,7 +3,9 @@
 // drawing: sizes in user-space units, no hinting, unrounded glyph positions, so a text measures
 // and draws alike at any scale and on any machine.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/Font.h"
@@ -27,8 +29,23 @@ class TextLayout {
         double height = 0;
     };
 
-    // For drawing into cr, or for measuring when cr is nullptr.
-    TextLayout(const std::string& text, const Font& font, cairo_t* cr = nullptr);
+    // A layout takes at most this much of a text: no box shows more, and pango's time and
+    // memory grow with all it is given. The text itself is left whole.
+    static constexpr std::size_t kMaxLines = 4096;
+    static constexpr std::size_t kMaxCharacters = 65536;
+    // The start of text of at most maxLines lines (a line ends at a line feed, a carriage
+    // return or both) and maxCharacters characters, cut between characters.
+    static std::string_view laidOutPart(std::string_view text, std::size_t maxLines = kMaxLines,
+                                        std::size_t maxCharacters = kMaxCharacters);
+
+    // What of a text can show in a box (a side of 0 or less is unbounded) of at most
+    // numberOfLines lines (0: any number): as many lines as fit down it and characters no
+    // narrower than a tenth of an em across it, and a line and a few characters more, so that
+    // truncation still sees that more follows.
+    static std::string_view partShown(std::string_view text, const Font& font, Size box, int numberOfLines);
+
+    // For drawing into cr, or for measuring when cr is nullptr; of the text, laidOutPart().
+    TextLayout(std::string_view text, const Font& font, cairo_t* cr = nullptr);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
@@ -44,6 +61,8 @@ class TextLayout {
     // gap shared above and below the glyphs.
     std::vector<Line> lines() const;
     PangoLayout* pango() const { return layout_; }
+    // The bytes of the text that were laid out.
+    std::size_t laidOutBytes() const;
 
     // Larger sizes are drawn at this one: beyond it pango's integer units overflow.
     static constexpr float kMaxFontSize = 4096;

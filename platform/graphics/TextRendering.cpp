@@ -8,6 +8,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -58,7 +59,7 @@ Size measureText(const std::string& text, const Font& font) {
 
 Size measureText(const std::string& text, const Font& font, Size constraint, LineBreakMode mode) {
     if (text.empty() || !TextLayout::drawable(font)) return {};
-    TextLayout layout(text, font);
+    TextLayout layout(TextLayout::partShown(text, font, constraint, 0), font);
     layout.setWidth(constraint.width);
     layout.setWrap(mode);
     auto lines = layout.lines();
@@ -142,7 +143,7 @@ LayoutStore& layoutStore() {
     return store;
 }
 
-PreparedText prepare(cairo_t* cr, const std::string& text, Rect rect, const TextStyle& style) {
+PreparedText prepare(cairo_t* cr, std::string_view text, Rect rect, const TextStyle& style) {
     PreparedText prepared;
     prepared.layout = std::make_unique<TextLayout>(text, style.font, cr);
     TextLayout& layout = *prepared.layout;
@@ -176,10 +177,16 @@ PreparedText prepare(cairo_t* cr, const std::string& text, Rect rect, const Text
     return prepared;
 }
 
-const PreparedText& preparedText(cairo_t* cr, const std::string& text, Rect rect, const TextStyle& style) {
+const PreparedText& preparedText(cairo_t* cr, const std::string& whole, Rect rect, const TextStyle& style) {
+    // A clipped single line overflows its box on the side its alignment says, so only the
+    // layout's own bound applies to it.
+    const bool unbounded = style.numberOfLines == 1 && style.lineBreak == LineBreakMode::Clip;
+    const std::string_view text =
+        unbounded ? TextLayout::laidOutPart(whole, 2)
+                  : TextLayout::partShown(whole, style.font, rect.size, style.numberOfLines);
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    LayoutKey key{text,
+    LayoutKey key{std::string(text),
                   style.font.name,
                   style.font.pointSize,
                   rect.size.width,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/graphics/PictureBudget.h"
 #include "platform/storage/Coder.h"
 #include "platform/storage/DataObject.h"
 #include "platform/storage/Decoder.h"
@@ -66,13 +67,18 @@ std::shared_ptr<Codable> ImageObject::decode(Decoder& decoder) {
     // Data of another type reads as missing.
     auto data = std::dynamic_pointer_cast<DataObject>(decoder.decodeObjectIfReferenceForKey(kKey));
     if (!data) return object;
-    auto png = std::make_shared<const Bytes>(data->value);
-    object->png = png;
-    const std::int64_t pixels = pixelCount(*png);
-    if (pixels < 0 || pixels > kMaxPixelCount) return object;
-    // Decoded when first drawn: a project's thumbnails and pictures are mostly not shown.
-    object->image = Image::fromPNGOnFirstUse(png);
-    if (object->image) remember(object->image, png);
+    const std::int64_t pixels = pixelCount(data->value);
+    if (pixels >= 0 && pixels <= kMaxPixelCount) {
+        // Decoded when first drawn (a project's thumbnails and pictures are mostly not shown),
+        // once for all the pictures of equal data, within the budget of what is being read.
+        object->image = PictureBudget::picture(PictureBudget::current(), data->value);
+    }
+    if (object->image) {
+        object->png = object->image->storedPNG();
+        remember(object->image, object->png);
+    } else {
+        object->png = std::make_shared<const Bytes>(data->value);
+    }
     return object;
 }
 

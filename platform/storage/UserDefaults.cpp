@@ -1,103 +1,133 @@
 #include "platform/storage/UserDefaults.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <span>
 
 #include "platform/base/Exception.h"
 #include "platform/base/Log.h"
-#include "platform/base/StringUtil.h"
 #include "platform/storage/AppFolders.h"
-#include "platform/storage/BinaryPlist.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PlistReader.h"
+#include "platform/storage/PlistWriter.h"
 
 namespace ui {
 
 namespace {
 
 constexpr std::size_t kMaxFileSize = 16 << 20;
+// What a file may expand to while it is read: a stored array may be referenced by every key, so
+// the values visited are counted against its size.
+constexpr std::size_t kValuesPerByte = 4;
+constexpr std::size_t kMinValues = 4096;
 
 std::unique_ptr<UserDefaults>& standardInstance() {
     static std::unique_ptr<UserDefaults> instance;
     return instance;
 }
 
-std::string stringOf(plist_t node) {
-    std::uint64_t length = 0;
-    const char* s = plist_get_string_ptr(node, &length);
-    return s ? sanitizeUtf8(std::string(s, length)) : std::string();
-}
+[[noreturn]] void refuse(const std::string& reason) { throw Exception("UserDefaultsError", reason); }
 
-// False for types the defaults do not hold.
-bool valueOf(plist_t node, UserDefaults::Value& out) {
-    switch (plist_get_node_type(node)) {
-        case PLIST_BOOLEAN: {
-            std::uint8_t v = 0;
-            plist_get_bool_val(node, &v);
-            out = v != 0;
-            return true;
+class DefaultsReader {
+  public:
+    explicit DefaultsReader(std::span<const std::uint8_t> bytes)
+        : reader_(bytes), budget_(std::max(kMinValues, bytes.size() * kValuesPerByte)) {}
+
+    std::map<std::string, UserDefaults::Value> values() {
+        const PlistReader::Ref top = reader_.top();
+        if (reader_.type(top) != PlistReader::Type::Dictionary) refuse("not a dictionary");
+        std::map<std::string, UserDefaults::Value> out;
+        for (std::size_t i = 0; i < reader_.count(top); ++i) {
+            visit();
+            UserDefaults::Value v;
+            if (valueOf(reader_.value(top, i), v)) out[reader_.string(reader_.key(top, i))] = std::move(v);
         }
-        case PLIST_UINT: {
-            std::uint64_t v = 0;
-            plist_get_uint_val(node, &v);
-            out = static_cast<std::int64_t>(v);
-            return true;
-        }
-        case PLIST_REAL: {
-            double v = 0;
-            plist_get_real_val(node, &v);
-            out = v;
-            return true;
-        }
-        case PLIST_STRING:
-            out = stringOf(node);
-            return true;
-        case PLIST_DATA: {
-            std::uint64_t length = 0;
-            auto p = reinterpret_cast<const std::uint8_t*>(plist_get_data_ptr(node, &length));
-            out = p ? UserDefaults::Data(p, p + length) : UserDefaults::Data();
-            return true;
-        }
-        case PLIST_ARRAY: {
-            UserDefaults::StringArray strings;
-            for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i) {
-                plist_t item = plist_array_get_item(node, i);
-                if (plist_get_node_type(item) != PLIST_STRING) return false;
-                strings.push_back(stringOf(item));
-            }
-            out = std::move(strings);
-            return true;
-        }
-        default:
-            return false;
+        return out;
     }
-}
 
-PlistNode nodeOf(const UserDefaults::Value& value) {
+  private:
+    void visit() {
+        if (budget_ == 0) refuse("expands to more values than its size allows");
+        --budget_;
+    }
+
+    // False for types the defaults do not hold.
+    bool valueOf(PlistReader::Ref node, UserDefaults::Value& out) {
+        using Type = PlistReader::Type;
+        switch (reader_.type(node)) {
+            case Type::Bool:
+                out = reader_.boolean(node);
+                return true;
+            case Type::Integer:
+                out = reader_.integer(node);
+                return true;
+            case Type::Real:
+                out = reader_.real(node);
+                return true;
+            case Type::String:
+                out = reader_.string(node);
+                return true;
+            case Type::Data: {
+                const auto bytes = reader_.data(node);
+                out = UserDefaults::Data(bytes.begin(), bytes.end());
+                return true;
+            }
+            case Type::Array: {
+                UserDefaults::StringArray strings;
+                for (std::size_t i = 0; i < reader_.count(node); ++i) {
+                    visit();
+                    const PlistReader::Ref item = reader_.item(node, i);
+                    if (reader_.type(item) != Type::String) return false;
+                    strings.push_back(reader_.string(item));
+                }
+                out = std::move(strings);
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+    PlistReader reader_;
+    std::size_t budget_;
+};
+
+PlistWriter::Ref add(PlistWriter& w, const UserDefaults::Value& value) {
     struct Visitor {
-        PlistNode operator()(bool v) const { return PlistNode(plist_new_bool(v ? 1 : 0)); }
-        PlistNode operator()(std::int64_t v) const {
-            return PlistNode(plist_new_uint(static_cast<std::uint64_t>(v)));
-        }
-        PlistNode operator()(double v) const { return PlistNode(plist_new_real(v)); }
-        PlistNode operator()(const std::string& v) const {
-            return PlistNode(plist_new_string(sanitizeUtf8(v).c_str()));
-        }
-        PlistNode operator()(const UserDefaults::Data& v) const {
-            return PlistNode(plist_new_data(reinterpret_cast<const char*>(v.data()), v.size()));
-        }
-        PlistNode operator()(const UserDefaults::StringArray& v) const {
-            PlistNode array(plist_new_array());
-            for (const auto& s : v)
-                plist_array_append_item(array.get(), plist_new_string(sanitizeUtf8(s).c_str()));
-            return array;
+        PlistWriter& w;
+        PlistWriter::Ref operator()(bool v) const { return w.addBool(v); }
+        PlistWriter::Ref operator()(std::int64_t v) const { return w.addInteger(v); }
+        PlistWriter::Ref operator()(double v) const { return w.addReal(v); }
+        PlistWriter::Ref operator()(const std::string& v) const { return w.addString(v); }
+        PlistWriter::Ref operator()(const UserDefaults::Data& v) const { return w.addData(v); }
+        PlistWriter::Ref operator()(const UserDefaults::StringArray& v) const {
+            std::vector<PlistWriter::Ref> items;
+            items.reserve(v.size());
+            for (const auto& s : v) items.push_back(w.addString(s));
+            return w.addArray(items);
         }
     };
-    return std::visit(Visitor{}, value);
+    return std::visit(Visitor{w}, value);
 }
 
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// A file that cannot be read is moved aside rather than replaced at the next save, so that
+// what it held can still be looked at.
+void setAside(const std::string& path, const std::string& reason) {
+    const std::string aside = path + ".unreadable";
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        logf("user defaults %@ are unreadable and start empty: %@", path, reason);
+    } else {
+        logf("user defaults %@ are unreadable and start empty, kept as %@: %@", path, aside, reason);
+    }
 }
 
 }  // namespace
@@ -116,22 +146,17 @@ void UserDefaults::load() {
     if (loaded_) return;
     loaded_ = true;
     auto bytes = Files::readFile(path_, kMaxFileSize);
-    if (!bytes) return;
-    PlistNode root;
+    if (!bytes) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path_, error)) setAside(path_, "too large or unreadable");
+        return;
+    }
     try {
-        root = BinaryPlist::parse(*bytes);
+        values_ = DefaultsReader(*bytes).values();
     } catch (const Exception& e) {
-        logf("user defaults %@ are unreadable and start empty: %@", path_, e.reason());
-        return;
+        values_.clear();
+        setAside(path_, e.reason());
     }
-    if (plist_get_node_type(root.get()) != PLIST_DICT) {
-        logf("user defaults %@ are not a dictionary and start empty", path_);
-        return;
-    }
-    forEachDictItem(root.get(), [&](const std::string& key, plist_t node) {
-        UserDefaults::Value v;
-        if (valueOf(node, v)) values_[key] = std::move(v);
-    });
 }
 
 bool UserDefaults::hasKey(const std::string& key) {
@@ -214,12 +239,15 @@ void UserDefaults::removeObjectForKey(const std::string& key) {
 bool UserDefaults::synchronize() {
     load();
     if (!dirty_) return true;
-    PlistNode root(plist_new_dict());
-    for (const auto& [key, value] : values_)
-        plist_dict_set_item(root.get(), sanitizeUtf8(key).c_str(), nodeOf(value).release());
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = BinaryPlist::write(root.get());
+        PlistWriter w;
+        std::vector<PlistWriter::Ref> keys, values;
+        for (const auto& [key, value] : values_) {
+            keys.push_back(w.addString(key));
+            values.push_back(add(w, value));
+        }
+        bytes = w.finish(w.addDictionary(keys, values));
     } catch (const Exception& e) {
         logf("cannot encode the user defaults: %@", e.reason());
         return false;

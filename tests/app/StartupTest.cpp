@@ -31,6 +31,7 @@
 #include "platform/views/PopoverController.h"
 #include "platform/views/Toolbar.h"
 #include "tests/app/AppFixture.h"
+#include "tests/platform/storage/HostilePlists.h"
 
 namespace wm::testing {
 namespace {
@@ -305,6 +306,26 @@ TEST_F(StartupTest, SavesCutShortInAnEarlierRunAreClearedAway) {
               (std::vector<std::string>{"Alpha1.Wiremark", "Beta2.Wiremark"}));
     EXPECT_EQ(store().currentProject->name, "Beta");
     EXPECT_EQ(alertTitles(), std::vector<std::string>{});
+}
+
+TEST_F(StartupTest, HostileDefaultsAndSettingsFilesDoNotBlockTheStart) {
+    saveTwoProjects(AppViewState::PageView);
+    // Arrays that each hold the next one twice: 2^27 values from under 200 bytes.
+    const std::vector<std::uint8_t> chain = doublingChainFile(27);
+    const std::string defaults = home() + "/Defaults.plist";
+    ASSERT_TRUE(ui::Files::writeAtomically(defaults, chain));
+    const std::string config = home() + "/config";
+    ASSERT_TRUE(ui::Files::createFolders(config + "/wiremark"));
+    ASSERT_TRUE(ui::Files::writeAtomically(config + "/wiremark/settings.plist", chain));
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ui::Settings::reset();
+    start();
+    unsetenv("XDG_CONFIG_HOME");
+    // The saved state is gone with the file, so the editor starts afresh on a project it has.
+    ASSERT_TRUE(store().currentProject);
+    EXPECT_EQ(alertTitles(), std::vector<std::string>{});
+    EXPECT_EQ(ui::Files::readFile(defaults + ".unreadable"), chain);
+    EXPECT_EQ(ui::Settings::value("supportEmail"), std::nullopt);
 }
 
 TEST_F(StartupTest, FirstStartShowsTheSplashOnceForTheVersion) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "model/Project.h"
 #include "model/ProjectArchive.h"
 #include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/services/ImagePickerController.h"
 #include "platform/storage/ImageObject.h"
 #include "platform/testing/ServiceAnswers.h"
@@ -248,6 +250,51 @@ TEST(PictureElemsTest, CopiesAndStoredElementsKeepOnePictureAndTheIconIndex) {
     EXPECT_EQ(readIcon->iconArea->image(), ui::Image::named("icon_mobile_3G_flat.png"));
     EXPECT_EQ(readIcon->size, (ui::Size{123, 45}));
     EXPECT_EQ(readIcon->elementView->parentElement, readIcon.get());
+}
+
+int occurrences(const std::vector<std::uint8_t>& bytes, const std::vector<std::uint8_t>& part) {
+    int n = 0;
+    for (auto at = bytes.begin(); (at = std::search(at, bytes.end(), part.begin(), part.end())) != bytes.end(); ++at)
+        ++n;
+    return n;
+}
+
+TEST(PictureElemsTest, ManyElementsStoringEqualPicturesShareOneDecodingMadeWhenFirstDrawn) {
+    // Each element has a picture of its own with the same data: 64 pictures in the file, whose
+    // writer keeps the bytes once.
+    const auto png = ui::Image::filled({64, 48}, ui::Color::red())->pngData();
+    Project project;
+    project.pages.push_back(std::make_shared<Page>());
+    for (int i = 0; i < 64; ++i) {
+        auto e = built<ImageElem>({100, 80});
+        e->imageArea->setImage(ui::Image::fromPNG(png));
+        project.pages[0]->elements.push_back(e);
+    }
+    const auto file = ProjectArchive::archivedData(project);
+    EXPECT_EQ(occurrences(file, png), 1);
+    auto back = ProjectArchive::readProject(file);
+    ASSERT_TRUE(back);
+    const PagePtr& page = back->pages.at(0);
+    ASSERT_EQ(page->elements.size(), 64u);
+    const ui::ImagePtr first = std::static_pointer_cast<ImageElem>(page->elements[0])->imageArea->image();
+    ASSERT_TRUE(first && first->pictureBudget());
+    for (const auto& e : page->elements) {
+        ASSERT_EQ(std::static_pointer_cast<ImageElem>(e)->imageArea->image()->storedPicture(),
+                  first->storedPicture());
+    }
+    // The page's thumbnail counts against the same budget.
+    ASSERT_TRUE(page->thumbnail);
+    EXPECT_EQ(page->thumbnail->pictureBudget(), first->pictureBudget());
+    EXPECT_EQ(first->pictureBudget()->decodeCount(), 0);
+
+    page->createPageView(false);
+    ASSERT_TRUE(page->getPreviewImg());
+    EXPECT_EQ(first->pictureBudget()->decodeCount(), 1);
+    EXPECT_EQ(first->pictureBudget()->decodedBytes(), 64u * 48 * 4);
+    EXPECT_EQ(first->pngData(), png);
+    page->destroyPageView();
+    // Written again, the picture is still stored once, as it was read.
+    EXPECT_EQ(occurrences(ProjectArchive::archivedData(*back), png), 1);
 }
 
 TEST(PictureElemsTest, StoredIconWithAFixedCodeTakesItsSquareAtTheFirstLayout) {

@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "canvas/ElementView.h"
+#include "elements/basic/ButtonElem.h"
 #include "elements/basic/LinkElem.h"
 #include "elements/basic/LoremIpsumElem.h"
 #include "elements/basic/ParagraphElem.h"
@@ -14,6 +16,9 @@
 #include "elements/basic/TextAreaElem.h"
 #include "model/ElementColorTable.h"
 #include "model/Page.h"
+#include "model/Project.h"
+#include "model/ProjectArchive.h"
+#include "platform/graphics/TextLayout.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextView.h"
@@ -318,6 +323,34 @@ TEST(TextElemsTest, HooksOnAbsentPiecesDoNothing) {
         auto e = c.make();
         testing::expectHooksSafeWithoutPieces(*e, c.storedName);
     }
+}
+
+TEST(TextElemsTest, ATenMegabyteTextShowsWhatFitsAndIsStoredWhole) {
+    std::string text;
+    for (int i = 0; text.size() < (10u << 20); ++i) text += "word " + std::to_string(i) + (i % 9 ? " " : "\n");
+    Project project;
+    project.pages.push_back(std::make_shared<Page>());
+    for (ElementPtr e : {ElementPtr(std::make_shared<ButtonElem>()), ElementPtr(std::make_shared<ParagraphElem>())}) {
+        e->text = text;
+        project.pages[0]->elements.push_back(e);
+    }
+    auto back = ProjectArchive::readProject(ProjectArchive::archivedData(project));
+    ASSERT_TRUE(back);
+    const PagePtr& page = back->pages.at(0);
+    ASSERT_EQ(page->elements.size(), 2u);
+    page->createPageView(false);
+    ASSERT_TRUE(page->getPreviewImg());
+    for (const auto& e : page->elements) EXPECT_EQ(e->text, text);
+    // The paragraph's text view lays out a few thousand lines at most.
+    auto paragraph = std::dynamic_pointer_cast<ParagraphElem>(page->elements[1]);
+    ASSERT_TRUE(paragraph && paragraph->paragraphView);
+    EXPECT_LE(paragraph->paragraphView->contentSize().height,
+              float(ui::TextLayout::kMaxLines) * ui::Font::systemFont(paragraph->fontSize).lineHeight() + 16);
+    // Written again, the text is whole.
+    auto again = ProjectArchive::readProject(ProjectArchive::archivedData(*back));
+    ASSERT_TRUE(again);
+    for (const auto& e : again->pages.at(0)->elements) EXPECT_EQ(e->text, text);
+    page->destroyPageView();
 }
 
 }  // namespace

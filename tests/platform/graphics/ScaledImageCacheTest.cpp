@@ -138,5 +138,27 @@ TEST(ScaledImageCache, KeepsOnlyPicturesDrawnSmaller) {
     EXPECT_EQ(ScaledImageCache::byteCount(), 0u);
 }
 
+TEST(ScaledImageCache, APictureOfManyMegapixelsDrawnSmallShowsItsHalvesInPlace) {
+    // Red on the left, blue on the right: 2200 x 2000 pixels drawn 22 x 20.
+    const ImagePtr picture = render({2200, 2000}, [](GraphicsContext& ctx) {
+        ctx.setFillColor(Color::rgba(1, 0, 0, 1));
+        ctx.fillRect({0, 0, 1100, 2000});
+        ctx.setFillColor(Color::rgba(0, 0, 1, 1));
+        ctx.fillRect({1100, 0, 1100, 2000});
+    });
+    ScaledImageCache::clear();
+    for (float x : {0.0f, 30.0f}) {
+        const ImagePtr small = render({60, 20}, [&](GraphicsContext& ctx) {
+            ctx.scale(0.01f, 0.01f);
+            ctx.drawImage(*picture, {x * 100, 0, 2200, 2000});
+        });
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(colorNear(small->pixelAt(int(x) + 3, 10), Color::rgba(1, 0, 0, 1)));
+        EXPECT_TRUE(colorNear(small->pixelAt(int(x) + 18, 10), Color::rgba(0, 0, 1, 1)));
+        EXPECT_TRUE(colorNear(small->pixelAt(int(x) + 25, 10), Color::clear()));
+    }
+    EXPECT_EQ(ScaledImageCache::entryCount(), 2u);
+}
+
 }  // namespace
 }  // namespace ui::testing

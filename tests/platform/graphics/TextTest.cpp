@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/GraphicsContext.h"
@@ -287,6 +288,64 @@ TEST(Text, LinesPastTwoMillionPointsKeepTheirBaselinesInside) {
         ASSERT_LE(line.baseline, line.top + line.height);
         ASSERT_NEAR(line.x, 0, 1);
         previousTop = line.top;
+    }
+}
+
+// Ten megabytes of words, a line break every 80 characters.
+const std::string& tenMegabytes() {
+    static const std::string text = [] {
+        std::string t;
+        t.reserve(10u << 20);
+        const std::string line = "lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor\n";
+        while (t.size() + line.size() <= (10u << 20)) t += line;
+        return t;
+    }();
+    return text;
+}
+
+TEST(Text, OnlyTheStartOfATextIsLaidOutCutBetweenCharacters) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t maxLines, maxCharacters;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"short enough", "a\nb", 2, 10, "a\nb"},
+        {"cut before the third line", "a\nb\nc\nd", 2, 10, "a\nb"},
+        {"a carriage return and line feed end one line", "a\r\nb\rc\nd", 3, 20, "a\r\nb\rc"},
+        {"characters, not bytes", "\xC3\xA9t\xC3\xA9 \xF0\x9F\x99\x82!", 10, 4, "\xC3\xA9t\xC3\xA9 "},
+        {"a cut inside a four-byte character", "ab\xF0\x9F\x99\x82", 10, 2, "ab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextLayout::laidOutPart(c.text, c.maxLines, c.maxCharacters), c.expected);
+    }
+}
+
+TEST(Text, ATenMegabyteTextLaysOutOnlyWhatCanShow) {
+    const std::string& text = tenMegabytes();
+    // Whatever measures or draws it, a layout takes at most its bounds.
+    TextLayout layout(text, Font::systemFont(12));
+    EXPECT_LE(layout.laidOutBytes(), TextLayout::kMaxCharacters * 4);
+    EXPECT_LE(layout.lines().size(), TextLayout::kMaxLines);
+    // In a box, what fits in the box, and a line more.
+    const std::string_view shown = TextLayout::partShown(text, Font::systemFont(12), {200, 100}, 0);
+    EXPECT_LT(shown.size(), 20000u);
+    const Font font = Font::systemFont(12);
+    const Size box{200, 100};
+    EXPECT_EQ(measureText(text, font, box, LineBreakMode::WordWrap),
+              measureText(std::string(shown), font, box, LineBreakMode::WordWrap));
+    // It draws as its first 4000 characters do, far more than the box holds, with the tail
+    // truncation that shows more follows.
+    TextStyle style = styled(font);
+    style.lineBreak = LineBreakMode::TailTruncation;
+    style.numberOfLines = 0;
+    const std::string page(text.substr(0, 4000));
+    const ImagePtr cut = drawn(text, {0, 0, 200, 100}, style, {200, 100});
+    const ImagePtr whole = drawn(page, {0, 0, 200, 100}, style, {200, 100});
+    for (int y = 0; y < 100; y += 3) {
+        for (int x = 0; x < 200; x += 3) ASSERT_EQ(cut->pixelAt(x, y), whole->pixelAt(x, y)) << x << ", " << y;
     }
 }
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PlistWriter.h"
 #include "platform/storage/Settings.h"
+#include "tests/platform/storage/HostilePlists.h"
 #include "tests/platform/storage/ScopedEnvironment.h"
 #include "tests/platform/storage/TempFolder.h"
 
@@ -102,4 +107,73 @@ TEST(Settings, EnvironmentNamesAreUpperSnakeCase) {
     EXPECT_EQ(ui::Settings::environmentName("storeURL"), "WIREMARK_STORE_URL");
     EXPECT_EQ(ui::Settings::environmentName("tutorialVideo10"), "WIREMARK_TUTORIAL_VIDEO10");
     EXPECT_EQ(ui::Settings::environmentName("support.email"), "WIREMARK_SUPPORT_EMAIL");
+}
+
+namespace {
+
+// A binary settings file: supportEmail and one more key whose value is a doubling chain.
+std::vector<std::uint8_t> binarySettingsWithChain(int depth) {
+    ui::PlistWriter w;
+    const ui::PlistWriter::Ref chain = doublingChain(w, depth);
+    const ui::PlistWriter::Ref keys[] = {w.addString("supportEmail"), w.addString("storeURL")};
+    const ui::PlistWriter::Ref values[] = {w.addString("help@example.org"), chain};
+    return w.finish(w.addDictionary(keys, values));
+}
+
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+}  // namespace
+
+TEST(Settings, HostileFilesAreReadWithinBoundsOrRefused) {
+    const std::string head = "<?xml version=\"1.0\"?><!-- made by hand --><plist version=\"1.0\"><dict>";
+    const std::string supportEmail = "<key>supportEmail</key><string>help@example.org</string>";
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::optional<std::string> supportEmail;  // none: the file is refused whole
+        std::optional<std::string> storeURL = std::nullopt;
+    };
+    const auto text = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+    const Case cases[] = {
+        {"binary, the root a doubling chain", doublingChainFile(27), std::nullopt},
+        {"binary, a doubling chain beside a string", binarySettingsWithChain(27), "help@example.org"},
+        {"binary, a chain past the nesting limit", binarySettingsWithChain(40), std::nullopt},
+        {"XML, arrays nested 100,000 deep",
+         text(head + supportEmail + "<key>x</key>" + repeated("<array>", 100000) + repeated("</array>", 100000) +
+              "</dict></plist>"),
+         std::nullopt},
+        {"XML, 200,000 values in one array",
+         text(head + supportEmail + "<key>x</key><array>" + repeated("<true/>", 200000) +
+              "</array></dict></plist>"),
+         std::nullopt},
+        {"XML, other values skipped and entities resolved",
+         text(head + "<key>x</key><array><dict><key>a</key><integer>1</integer></dict><data>AA==</data></array>" +
+              "<key>supportEmail</key><string>help&#64;example.org</string>" +
+              "<key>storeURL</key><string><![CDATA[a<b]]>&amp;&#x263A;</string><key>e</key><string/>" +
+              "</dict></plist>"),
+         "help@example.org", "a<b&\xE2\x98\xBA"},
+        {"XML, tags that do not match", text(head + supportEmail + "<key>x</key><array></dict></plist>"),
+         std::nullopt},
+        {"XML, cut short", text(head + supportEmail), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        ScopedEnvironment env;
+        env.set("XDG_CONFIG_HOME", dir.path);
+        env.set("WIREMARK_SUPPORT_EMAIL", std::nullopt);
+        env.set("WIREMARK_STORE_URL", std::nullopt);
+        ASSERT_TRUE(ui::Files::createFolders(dir / "wiremark"));
+        ASSERT_TRUE(ui::Files::writeAtomically(ui::Settings::filePath(), c.bytes));
+        ui::Settings::reset();
+        EXPECT_EQ(ui::Settings::value("supportEmail"), c.supportEmail);
+        EXPECT_EQ(ui::Settings::value("storeURL"), c.storeURL);
+    }
+    EXPECT_GE(doublingChainFile(27).size(), 125u);
+    EXPECT_LE(doublingChainFile(27).size(), 224u);
 }

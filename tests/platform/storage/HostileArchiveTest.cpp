@@ -13,6 +13,7 @@
 #include "platform/storage/KeyedUnarchiver.h"
 #include "platform/storage/PlistWriter.h"
 #include "platform/storage/RawObject.h"
+#include "tests/platform/storage/HostilePlists.h"
 
 using Bytes = std::vector<std::uint8_t>;
 using Ref = ui::PlistWriter::Ref;
@@ -52,16 +53,6 @@ const ui::ClassRegistry& probeRegistry() {
 
 std::shared_ptr<ui::RawObject> readProbe(const Bytes& bytes) {
     return ui::KeyedUnarchiver::unarchiveObject<ui::RawObject>(bytes, "root", probeRegistry());
-}
-
-// Each array holds the next one twice: 2^depth leaves from about 12 bytes a level.
-Ref doublingChain(ui::PlistWriter& w, int depth) {
-    Ref next = w.addInteger(7);
-    for (int level = 0; level < depth; ++level) {
-        const Ref pair[] = {next, next};
-        next = w.addArray(pair);
-    }
-    return next;
 }
 
 // Leaves of the decoded value, counted without expanding anything further.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/storage/BinaryPlist.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PlistWriter.h"
 #include "platform/storage/UserDefaults.h"
+#include "tests/platform/storage/HostilePlists.h"
 #include "tests/platform/storage/ScopedEnvironment.h"
 #include "tests/platform/storage/TempFolder.h"
 
@@ -111,4 +114,69 @@ TEST(UserDefaults, ABrokenFileStartsEmptyAndAnUnwritableOneFailsToSave) {
     blocked.setInteger(1, "themeIndexKey");
     EXPECT_FALSE(blocked.synchronize());
     EXPECT_FALSE(blocked.synchronize());  // still unsaved, so it tries again
+}
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Ref = ui::PlistWriter::Ref;
+
+// A dictionary of "themeIndexKey" = 4 and one more key whose value addValue writes.
+Bytes defaultsWith(const std::function<Ref(ui::PlistWriter&)>& addValue, int keys = 1) {
+    ui::PlistWriter w;
+    const Ref value = addValue(w);
+    std::vector<Ref> names{w.addString("themeIndexKey")}, values{w.addInteger(4)};
+    for (int i = 0; i < keys; ++i) {
+        names.push_back(w.addString("k" + std::to_string(i)));
+        values.push_back(value);
+    }
+    return w.finish(w.addDictionary(names, values));
+}
+
+}  // namespace
+
+TEST(UserDefaults, HostileFilesReadWithoutExpandingAndRefusedOnesAreKeptAside) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool refused;  // else themeIndexKey reads and the hostile key is left out
+    };
+    const Bytes chain = doublingChainFile(27);
+    const Case cases[] = {
+        {"the root a chain of arrays that double each level", chain, true},
+        {"a chain of doubling arrays under a key",
+         defaultsWith([](ui::PlistWriter& w) { return doublingChain(w, 27); }), false},
+        {"one list of 20,000 strings under 2,000 keys", defaultsWith(
+                                                            [](ui::PlistWriter& w) {
+                                                                const std::vector<Ref> items(20000, w.addString("s"));
+                                                                return w.addArray(items);
+                                                            },
+                                                            2000),
+         true},
+        {"nested past the reader's limit", defaultsWith([](ui::PlistWriter& w) { return doublingChain(w, 40); }),
+         true},
+        {"not a property list", Bytes{'b', 'p', 'l', 'i', 's', 't', '0', '0', 1, 2, 3}, true},
+    };
+    EXPECT_GE(chain.size(), 125u);
+    EXPECT_LE(chain.size(), 224u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const std::string path = dir / "Defaults.plist";
+        ASSERT_TRUE(ui::Files::writeAtomically(path, c.bytes));
+        ui::UserDefaults d(path);
+        EXPECT_FALSE(d.hasKey("k0"));
+        if (!c.refused) {
+            EXPECT_EQ(d.integerForKey("themeIndexKey"), 4);
+            EXPECT_FALSE(ui::Files::fileExists(path + ".unreadable"));
+            continue;
+        }
+        EXPECT_FALSE(d.hasKey("themeIndexKey"));
+        // The refused file is kept as it was; the next save writes a fresh one beside it.
+        EXPECT_EQ(ui::Files::readFile(path + ".unreadable"), c.bytes);
+        d.setInteger(1, "themeIndexKey");
+        ASSERT_TRUE(d.synchronize());
+        EXPECT_EQ(ui::UserDefaults(path).integerForKey("themeIndexKey"), 1);
+        EXPECT_EQ(ui::Files::readFile(path + ".unreadable"), c.bytes);
+    }
 }
