@@ -1,5 +1,7 @@
 // The drawing half of Layer: the layer tree drawn into a graphics context.
 
+#include <cairo.h>
+
 #include <algorithm>
 
 #include "platform/graphics/GraphicsContext.h"
@@ -8,10 +10,36 @@
 
 namespace ui {
 
+namespace {
+
+// Set while a window repaints a damage: layers wholly outside the clip are not drawn at all.
+// Other drawing (previews, pictures of a layer) runs every drawRect, as the callers expect.
+bool gSkipOutsideClip = false;
+
+// The bounding box of the clip in the current user space: a repaint of a damage draws only what
+// reaches it.
+Rect clipBox(const GraphicsContext& ctx) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(ctx.cairo(), &x1, &y1, &x2, &y2);
+    return {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
+            static_cast<float>(y2 - y1)};
+}
+
+}  // namespace
+
 void Layer::renderInContext(GraphicsContext& ctx) const {
     ctx.saveState();
     drawBody(ctx);
     ctx.restoreState();
+}
+
+void Layer::renderInsideClip(GraphicsContext& ctx) const {
+    struct Skipping {
+        bool was = gSkipOutsideClip;
+        Skipping() { gSkipOutsideClip = true; }
+        ~Skipping() { gSkipOutsideClip = was; }
+    } skipping;
+    renderInContext(ctx);
 }
 
 void Layer::drawInSuperlayer(GraphicsContext& ctx) const {
@@ -22,12 +50,15 @@ void Layer::drawInSuperlayer(GraphicsContext& ctx) const {
     ctx.restoreState();
 }
 
-// ctx is in this layer's bounds coordinates.
+// ctx is in this layer's bounds coordinates. In a repaint, what lies outside the clip is skipped,
+// which draws the same pixels: the layer's own drawing keeps to its body box.
 void Layer::drawBody(GraphicsContext& ctx) const {
     Rect b = bounds_.standardized();
+    const bool showsOwn = !gSkipOutsideClip || bodyBox().intersects(clipBox(ctx));
+    if (!showsOwn && (masksToBounds_ || sublayers_.empty())) return;
     bool group = opacity_ < 1;
     if (group) ctx.beginTransparencyLayer(opacity_ > 0 ? opacity_ : 0);
-    if (!backgroundColor_.isClear()) {
+    if (showsOwn && !backgroundColor_.isClear()) {
         ctx.setFillColor(backgroundColor_);
         if (cornerRadius_ > 0) {
             ctx.fillRoundedRect(b, cornerRadius_);
@@ -43,12 +74,12 @@ void Layer::drawBody(GraphicsContext& ctx) const {
             ctx.clipToRect(b);
         }
     }
-    drawContent(ctx);
+    if (showsOwn) drawContent(ctx);
     // A copy: drawing code must not change the tree, but a change must not break the walk.
     auto subs = sublayers_;
     for (const auto& sub : subs) sub->drawInSuperlayer(ctx);
     ctx.restoreState();
-    if (borderWidth_ > 0 && !borderColor_.isClear()) {
+    if (showsOwn && borderWidth_ > 0 && !borderColor_.isClear()) {
         ctx.setStrokeColor(borderColor_);
         ctx.setLineWidth(borderWidth_);
         Rect inner = b.inset(borderWidth_ / 2, borderWidth_ / 2);

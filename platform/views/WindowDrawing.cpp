@@ -13,6 +13,12 @@ void Window::draw(GraphicsContext& ctx) {
     layer()->renderInContext(ctx);
 }
 
+void Window::drawInsideClip(GraphicsContext& ctx) {
+    auto keep = sharedView();
+    layoutIfNeeded();
+    layer()->renderInsideClip(ctx);
+}
+
 ImagePtr Window::renderToImage(float scale) {
     beginImageContext(bounds().size, false, scale);
     ImagePtr image;
