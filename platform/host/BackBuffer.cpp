@@ -73,7 +73,7 @@ void BackBuffer::repaint(Window& window, const std::vector<Rect>& rects) {
     cairo_paint(cr);
     {
         GraphicsContext ctx(cr);
-        window.drawInsideClip(ctx);
+        window.drawInside(ctx, rects);
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface_);

@@ -11,8 +11,9 @@ namespace ui {
 
 class DamageRegion {
   public:
-    // Rounds r out to whole pixels; empty and null rectangles add nothing.
-    void add(Rect r);
+    // Rounds r out to whole pixels and cuts it to `within` when that is given; empty and null
+    // rectangles add nothing, and one that is not finite damages everything.
+    void add(Rect r, Rect within = Rect::null());
     void addAll() { all_ = true, rects_.clear(); }
     void add(const DamageRegion& other);
     void clear() { all_ = false, rects_.clear(); }

@@ -25,7 +25,9 @@ Window* Layer::rootWindow() const {
 
 Rect Layer::bodyBox() const {
     Rect b = bounds_.standardized();
-    if (contents_ && view_) b = b.unionWith(contentRect(view_->contentMode(), b, contents_->size()));
+    // Contents larger than the bounds show past them unless the bounds clip.
+    if (contents_ && view_ && !masksToBounds_)
+        b = b.unionWith(contentRect(view_->contentMode(), b, contents_->size()));
     return b.inset(-kDrawMargin, -kDrawMargin);
 }
 

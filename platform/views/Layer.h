@@ -84,8 +84,9 @@ class Layer : public std::enable_shared_from_this<Layer> {
     // Draws this layer and its sublayers into ctx in this layer's bounds coordinates, without its
     // own position and transform, even when it is hidden itself (hidden sublayers are skipped).
     void renderInContext(GraphicsContext& ctx) const;
-    // The same, skipping the layers whose drawing lies wholly outside ctx's clip.
-    void renderInsideClip(GraphicsContext& ctx) const;
+    // The same for a repaint of rects (device pixels, which ctx is clipped to): the layers whose
+    // drawing lies wholly outside them are skipped.
+    void renderInside(GraphicsContext& ctx, const std::vector<Rect>& rects) const;
     // Draws this layer as a sublayer: ctx is in the superlayer's bounds coordinates.
     void drawInSuperlayer(GraphicsContext& ctx) const;
 

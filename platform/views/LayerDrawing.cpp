@@ -1,7 +1,5 @@
 // The drawing half of Layer: the layer tree drawn into a graphics context.
 
-#include <cairo.h>
-
 #include <algorithm>
 
 #include "platform/graphics/GraphicsContext.h"
@@ -12,17 +10,18 @@ namespace ui {
 
 namespace {
 
-// Set while a window repaints a damage: layers wholly outside the clip are not drawn at all.
-// Other drawing (previews, pictures of a layer) runs every drawRect, as the callers expect.
-bool gSkipOutsideClip = false;
+// Set while a window repaints a damage (in device pixels): layers wholly outside it are not drawn
+// at all. Other drawing (previews, pictures of a layer) runs every drawRect, as callers expect.
+const std::vector<Rect>* gRepainting = nullptr;
 
-// The bounding box of the clip in the current user space: a repaint of a damage draws only what
-// reaches it.
-Rect clipBox(const GraphicsContext& ctx) {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    cairo_clip_extents(ctx.cairo(), &x1, &y1, &x2, &y2);
-    return {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
-            static_cast<float>(y2 - y1)};
+// Whether box (in ctx's user space) reaches any of the rectangles being repainted.
+bool reachesRepaint(const GraphicsContext& ctx, Rect box) {
+    if (!gRepainting) return true;
+    const Rect device = ctx.currentTransform().apply(box);
+    for (const Rect& r : *gRepainting) {
+        if (device.intersects(r)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -33,12 +32,12 @@ void Layer::renderInContext(GraphicsContext& ctx) const {
     ctx.restoreState();
 }
 
-void Layer::renderInsideClip(GraphicsContext& ctx) const {
-    struct Skipping {
-        bool was = gSkipOutsideClip;
-        Skipping() { gSkipOutsideClip = true; }
-        ~Skipping() { gSkipOutsideClip = was; }
-    } skipping;
+void Layer::renderInside(GraphicsContext& ctx, const std::vector<Rect>& rects) const {
+    struct Repainting {
+        const std::vector<Rect>* was = gRepainting;
+        explicit Repainting(const std::vector<Rect>& rects) { gRepainting = &rects; }
+        ~Repainting() { gRepainting = was; }
+    } repainting(rects);
     renderInContext(ctx);
 }
 
@@ -54,7 +53,7 @@ void Layer::drawInSuperlayer(GraphicsContext& ctx) const {
 // which draws the same pixels: the layer's own drawing keeps to its body box.
 void Layer::drawBody(GraphicsContext& ctx) const {
     Rect b = bounds_.standardized();
-    const bool showsOwn = !gSkipOutsideClip || bodyBox().intersects(clipBox(ctx));
+    const bool showsOwn = reachesRepaint(ctx, bodyBox());
     if (!showsOwn && (masksToBounds_ || sublayers_.empty())) return;
     bool group = opacity_ < 1;
     if (group) ctx.beginTransparencyLayer(opacity_ > 0 ? opacity_ : 0);

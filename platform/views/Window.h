@@ -71,15 +71,16 @@ class Window : public View {
     // What must be drawn again, in window coordinates. A new window is damaged whole, and so is
     // one that is shown or changes its frame.
     const DamageRegion& damage() const { return damage_; }
-    void addDamage(Rect windowRect) { damage_.add(windowRect); }
+    void addDamage(Rect windowRect) { damage_.add(windowRect, bounds()); }
     void damageAll() { damage_.addAll(); }
     // The damage for a repaint, within the bounds; the window's own is empty afterwards.
     std::vector<Rect> takeDamage();
 
     // Lays out and draws the whole window into ctx (window coordinates).
     void draw(GraphicsContext& ctx);
-    // The same, for a repaint clipped to a damage: views wholly outside ctx's clip are skipped.
-    void drawInsideClip(GraphicsContext& ctx);
+    // The same, for a repaint clipped to rects (device pixels): what lies wholly outside them is
+    // skipped.
+    void drawInside(GraphicsContext& ctx, const std::vector<Rect>& rects);
     ImagePtr renderToImage(float scale = 1);
 
     Responder* nextResponder() const override;

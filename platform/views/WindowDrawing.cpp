@@ -13,10 +13,10 @@ void Window::draw(GraphicsContext& ctx) {
     layer()->renderInContext(ctx);
 }
 
-void Window::drawInsideClip(GraphicsContext& ctx) {
+void Window::drawInside(GraphicsContext& ctx, const std::vector<Rect>& rects) {
     auto keep = sharedView();
     layoutIfNeeded();
-    layer()->renderInsideClip(ctx);
+    layer()->renderInside(ctx, rects);
 }
 
 ImagePtr Window::renderToImage(float scale) {

@@ -298,9 +298,13 @@ TEST(DamageRegion, MergesWhatTouchesAndKeepsFarPiecesApart) {
     } cases[] = {
         {"rounded out", {{0.5f, 0.5f, 2, 2}}, {{0, 0, 3, 3}}},
         {"empty adds nothing", {{5, 5, 0, 10}, Rect::null()}, {}},
-        {"overlapping merge", {{0, 0, 10, 10}, {5, 5, 10, 10}}, {{0, 0, 15, 15}}},
+        {"overlapping merge", {{0, 0, 10, 10}, {3, 3, 10, 10}}, {{0, 0, 13, 13}}},
         {"inside adds nothing", {{0, 0, 10, 10}, {2, 2, 3, 3}}, {{0, 0, 10, 10}}},
         {"far apart stay apart", {{0, 0, 10, 10}, {100, 100, 10, 10}}, {{0, 0, 10, 10}, {100, 100, 10, 10}}},
+        {"crossing lines stay apart",
+         {{0, 50, 1000, 4}, {50, 0, 4, 1000}},
+         {{0, 50, 1000, 4}, {50, 0, 4, 1000}}},
+        {"side by side merge", {{0, 0, 10, 10}, {10, 0, 10, 10}}, {{0, 0, 20, 10}}},
         {"a bridge joins three", {{0, 0, 10, 10}, {30, 0, 10, 10}, {8, 0, 24, 10}}, {{0, 0, 40, 10}}},
     };
     for (const Case& c : cases) {
@@ -309,8 +313,12 @@ TEST(DamageRegion, MergesWhatTouchesAndKeepsFarPiecesApart) {
         EXPECT_EQ(region.rects(), c.want) << c.name;
     }
     ui::DamageRegion many;
-    for (int i = 0; i < 20; ++i) many.add({static_cast<float>(i * 50), 0, 10, 10});
-    EXPECT_EQ(many.rects(), (std::vector<Rect>{{0, 0, 960, 10}})) << "too many pieces become one";
+    for (int i = 0; i < 30; ++i)
+        many.add({static_cast<float>(i * 50), static_cast<float>(i % 2 * 1000), 10, 10});
+    EXPECT_LE(many.rects().size(), 24u) << "too many pieces are merged";
+    float covered = 0;
+    for (const Rect& r : many.rects()) covered += r.width() * r.height();
+    EXPECT_LT(covered, 30 * 100 * 3) << "the pieces merged are those close together";
     many.add({0, 0, NAN, 5});
     EXPECT_TRUE(many.isAll()) << "a box that is not finite damages everything";
     EXPECT_EQ(many.rectsWithin({0, 0, 30, 20}), (std::vector<Rect>{{0, 0, 30, 20}}));
