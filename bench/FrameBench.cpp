@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -80,44 +81,60 @@ ui::Point middleInWindow(const wm::ElementPtr& element) {
     return view->convertPointTo(view->bounds().center(), nullptr);
 }
 
+// A drag under way: the element picked, selected with a tap, held and moved past the start of a
+// pan, so that each step() moves it. It goes back and forth, so that it stays where it was.
+class Drag {
+  public:
+    explicit Drag(Editor& editor) : editor_(editor), element_(elementToDrag(editor)) {
+        if (!element_) return;
+        at_ = middleInWindow(element_);
+        auto& touches = editor_.harness.touches;
+        touches.tap(at_);
+        editor_.harness.runFor(0.5);
+        touches.down(1, at_);
+        for (int i = 1; i <= 4; ++i) touches.move(1, {at_.x + static_cast<float>(i) * 3, at_.y});
+        at_.x += 12;
+    }
+    ~Drag() {
+        if (element_) editor_.harness.touches.up(1, at_);
+    }
+    Drag(const Drag&) = delete;
+    Drag& operator=(const Drag&) = delete;
+
+    const wm::ElementPtr& element() const { return element_; }
+    void step() {
+        if (++steps_ % 20 == 0) direction_ = -direction_;
+        at_.x += 3 * direction_;
+        at_.y += 2 * direction_;
+        editor_.harness.touches.move(1, at_);
+    }
+    int steps() const { return steps_; }
+
+  private:
+    Editor& editor_;
+    wm::ElementPtr element_;
+    ui::Point at_;
+    float direction_ = 1;
+    int steps_ = 0;
+};
+
 // One drag step of the selected element, handled and repainted as the host does, against the
-// whole window repainted. "full_step_ratio" is what a step cost before, when every frame
-// repainted the whole window: the step with a full repaint, against the same reference.
+// whole window repainted.
 void BM_DragStepVsFullRedraw(benchmark::State& state) {
     Editor editor(static_cast<int>(state.range(0)));
     ui::BackBuffer host, reference;
     host.paintAll(editor.window());
-    wm::ElementPtr element = elementToDrag(editor);
-    if (!element) {
-        state.SkipWithError("no element to drag");
-        return;
-    }
-    ui::Point at = middleInWindow(element);
-    auto& touches = editor.harness.touches;
-    touches.tap(at);
-    editor.harness.runFor(0.5);
-    touches.down(1, at);
-    // Past the start of a pan, so that each step below moves the element.
-    for (int i = 1; i <= 4; ++i) touches.move(1, {at.x + static_cast<float>(i) * 3, at.y});
-    at.x += 12;
+    Drag drag(editor);
+    if (!drag.element()) return state.SkipWithError("no element to drag");
     host.paint(editor.window());
-    const ui::Point before = middleInWindow(element);
-    float direction = 1;
-    int steps = 0;
-    auto step = [&] {
-        // Back and forth, so that the element stays where it was picked.
-        if (++steps % 20 == 0) direction = -direction;
-        at.x += 3 * direction;
-        at.y += 2 * direction;
-        touches.move(1, at);
-    };
+    const ui::Point before = middleInWindow(drag.element());
     double handling = 0, painting = 0, share = 0;
     bench::compare(
         state,
         [&] {
             using Clock = std::chrono::steady_clock;
             const auto start = Clock::now();
-            step();
+            drag.step();
             const auto handled = Clock::now();
             const std::vector<ui::Rect> rects = host.paint(editor.window());
             painting += std::chrono::duration<double>(Clock::now() - handled).count();
@@ -125,100 +142,91 @@ void BM_DragStepVsFullRedraw(benchmark::State& state) {
             for (const ui::Rect& r : rects) share += r.width() * r.height() / (host.width() * host.height());
         },
         [&] { reference.paintAll(editor.window()); });
-    const ui::Point after = middleInWindow(element);
+    const ui::Point after = middleInWindow(drag.element());
+    const double steps = std::max(1, drag.steps());
     state.counters["moved"] = (after.x != before.x || after.y != before.y) ? 1 : 0;
     state.counters["zoom"] = editor.page()->pageScale;
     // Where a step's time goes, and how much of the window it repaints.
     state.counters["handle_ms"] = handling * 1000 / steps;
     state.counters["paint_ms"] = painting * 1000 / steps;
     state.counters["repainted_share"] = share / steps;
-    touches.up(1, at);
 }
 
-// The step as it was: handled, then the whole window repainted.
+// The step as it was before the window kept its damage: handled, then all of it repainted.
 void BM_DragStepFullRepaintVsFullRedraw(benchmark::State& state) {
     Editor editor(static_cast<int>(state.range(0)));
     ui::BackBuffer host, reference;
-    wm::ElementPtr element = elementToDrag(editor);
-    if (!element) {
-        state.SkipWithError("no element to drag");
-        return;
-    }
-    ui::Point at = middleInWindow(element);
-    auto& touches = editor.harness.touches;
-    touches.tap(at);
-    editor.harness.runFor(0.5);
-    touches.down(1, at);
-    for (int i = 1; i <= 4; ++i) touches.move(1, {at.x + static_cast<float>(i) * 3, at.y});
-    at.x += 12;
-    float direction = 1;
-    int steps = 0;
+    Drag drag(editor);
+    if (!drag.element()) return state.SkipWithError("no element to drag");
     bench::compare(
         state,
         [&] {
-            if (++steps % 20 == 0) direction = -direction;
-            at.x += 3 * direction;
-            at.y += 2 * direction;
-            touches.move(1, at);
+            drag.step();
             host.paintAll(editor.window());
         },
         [&] { reference.paintAll(editor.window()); });
-    touches.up(1, at);
 }
 
-// Start-up in a fresh app home, launch to the first frame painted, against one full-window
-// repaint of the editor it started: how many frames' worth a start costs. The subject also ends
-// the previous run's editor, so the figure errs on the high side.
+// A fresh start each time: the previous run's editor ends, then a new one launches in a new app
+// home. Ending the previous run is timed with the start, so the figures err on the high side.
+class Starts {
+  public:
+    ~Starts() { end(); }
+    ui::Window& launch() {
+        end();
+        harness_.emplace();
+        delegate_ = std::make_shared<wm::WiremarkAppDelegate>();
+        harness_->launch(delegate_);
+        return window();
+    }
+    ui::Window& window() const { return *harness_->keyWindow(); }
+    void runFor(double seconds) { harness_->runFor(seconds); }
+
+  private:
+    void end() {
+        delegate_.reset();
+        harness_.reset();
+    }
+    std::optional<ui::testing::AppHarness> harness_;
+    std::shared_ptr<wm::WiremarkAppDelegate> delegate_;
+};
+
+// Launch to the first frame painted, against one full-window repaint of the editor it started:
+// how many frames' worth a start costs.
 void BM_StartupToFirstFrameVsFullRedraw(benchmark::State& state) {
-    std::optional<ui::testing::AppHarness> harness;
-    std::shared_ptr<wm::WiremarkAppDelegate> delegate;
+    Starts starts;
     ui::BackBuffer reference;
     bench::compare(
         state,
         [&] {
-            delegate.reset();
-            harness.reset();
-            harness.emplace();
-            delegate = std::make_shared<wm::WiremarkAppDelegate>();
-            harness->launch(delegate);
             ui::BackBuffer first;
-            first.paint(*harness->keyWindow());
+            first.paint(starts.launch());
         },
-        [&] { reference.paintAll(*harness->keyWindow()); });
-    delegate.reset();
-    harness.reset();
+        [&] { reference.paintAll(starts.window()); });
 }
 
-// The same start, on to rest: the run loop idle, every frame painted and nothing damaged.
+// The same start, on to rest: a frame every sixtieth of a second of the virtual clock, as the
+// host paints, until nothing is pending in the run loop and nothing is damaged.
 void BM_StartupToRestVsFullRedraw(benchmark::State& state) {
-    std::optional<ui::testing::AppHarness> harness;
-    std::shared_ptr<wm::WiremarkAppDelegate> delegate;
+    Starts starts;
     ui::BackBuffer reference;
     double frames = 0, restedAt = 0;
     bench::compare(
         state,
         [&] {
-            delegate.reset();
-            harness.reset();
-            harness.emplace();
-            delegate = std::make_shared<wm::WiremarkAppDelegate>();
-            harness->launch(delegate);
+            ui::Window& window = starts.launch();
             ui::BackBuffer host;
             frames = 0;
-            // A frame every sixtieth of a second of the virtual clock, as the host would paint.
             for (int tick = 0; tick < 60 * 30; ++tick) {
-                if (!host.paint(*harness->keyWindow()).empty()) ++frames;
-                if (ui::RunLoop::main().pendingCount() == 0 && harness->keyWindow()->damage().isEmpty())
-                    break;
-                harness->runFor(1.0 / 60);
+                if (!host.paint(window).empty()) ++frames;
+                if (ui::RunLoop::main().pendingCount() == 0 && window.damage().isEmpty()) break;
+                starts.runFor(1.0 / 60);
             }
             restedAt = ui::RunLoop::main().now();
         },
-        [&] { reference.paintAll(*harness->keyWindow()); });
+        [&] { reference.paintAll(starts.window()); });
     state.counters["frames"] = frames;
     state.counters["rest_at_s"] = restedAt;
-    delegate.reset();
-    harness.reset();
 }
 
 }  // namespace
