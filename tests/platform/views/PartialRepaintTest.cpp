@@ -11,6 +11,7 @@
 #include "platform/views/DamageRegion.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Window.h"
+#include "tests/platform/views/RepaintCheck.h"
 
 // A window repainted only where it was damaged must show what a repaint of the whole window
 // shows, after every kind of change; and a window where nothing changed repaints nothing.
@@ -54,51 +55,6 @@ ui::ImagePtr stripes() {
     ui::ImagePtr image = ui::imageFromCurrentImageContext();
     ui::endImageContext();
     return image;
-}
-
-// The whole window drawn afresh, every view drawn, as a host would show it.
-struct FullDrawing {
-    explicit FullDrawing(ui::Window& window) {
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(window.bounds().width()),
-                                             static_cast<int>(window.bounds().height()));
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        {
-            ui::GraphicsContext ctx(cr);
-            window.draw(ctx);
-        }
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-    }
-    ~FullDrawing() { cairo_surface_destroy(surface); }
-    FullDrawing(const FullDrawing&) = delete;
-    FullDrawing& operator=(const FullDrawing&) = delete;
-    cairo_surface_t* surface = nullptr;
-};
-
-// The largest difference of any channel between the buffer and the full drawing, and where.
-struct Difference {
-    int worst = 0;
-    int x = -1, y = -1;
-};
-
-Difference compare(const BackBuffer& a, const FullDrawing& full) {
-    Difference d;
-    const int width = cairo_image_surface_get_width(full.surface);
-    const int height = cairo_image_surface_get_height(full.surface);
-    if (a.width() != width || a.height() != height) return {255, 0, 0};
-    const unsigned char* data = cairo_image_surface_get_data(full.surface);
-    const int stride = cairo_image_surface_get_stride(full.surface);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* pa = a.pixels() + static_cast<std::ptrdiff_t>(y) * a.stride();
-        const unsigned char* pb = data + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int i = 0; i < width * 4; ++i) {
-            const int diff = std::abs(int(pa[i]) - int(pb[i]));
-            if (diff > d.worst) d = {diff, i / 4, y};
-        }
-    }
-    return d;
 }
 
 float area(const std::vector<Rect>& rects) {
@@ -150,9 +106,7 @@ class PartialRepaint : public ::testing::Test {
     void expectSameAsFullRepaint(const char* step) {
         SCOPED_TRACE(step);
         repainted = partial.paint(*window);
-        FullDrawing full(*window);
-        Difference d = compare(partial, full);
-        EXPECT_LE(d.worst, 2) << "at pixel (" << d.x << ", " << d.y << ")";
+        EXPECT_TRUE(ui::testing::showsWhatAFullRepaintShows(partial, *window));
     }
 
     std::shared_ptr<ui::Window> window;
