@@ -129,6 +129,7 @@ void BM_DragStepVsFullRedraw(benchmark::State& state) {
     host.paint(editor.window());
     const ui::Point before = middleInWindow(drag.element());
     double handling = 0, painting = 0, share = 0;
+    const std::size_t keptBefore = ui::ScaledImageCache::entryCount();
     bench::compare(
         state,
         [&] {
@@ -150,6 +151,10 @@ void BM_DragStepVsFullRedraw(benchmark::State& state) {
     state.counters["handle_ms"] = handling * 1000 / steps;
     state.counters["paint_ms"] = painting * 1000 / steps;
     state.counters["repainted_share"] = share / steps;
+    // Pictures scaled anew per step: only the dragged element's, whose place in the pixel grid
+    // changes; the page's other pictures are drawn from their kept copies.
+    state.counters["rescaled_per_step"] =
+        static_cast<double>(ui::ScaledImageCache::entryCount() - keptBefore) / steps;
 }
 
 // The step as it was before the window kept its damage: handled, then all of it repainted.
