@@ -33,10 +33,16 @@ class PartialRepaintInEditorTest : public AppFixture {
             x += 160;
             if (x > 800) x = 40, y += 110;
         }
-        // A first run leaves the editor opening this project's first page; the next opens it filled.
-        startOnSavedPage(project.name);
         ASSERT_TRUE(ProjectArchive::writeProject(project, documentPath(project.projectId)));
-        relaunch();
+        saveStateForNextRun([&](StateManager& s) {
+            s.currentProjectId = project.projectId;
+            s.currentProjectIndex = 0;
+            s.currentPage = 0;
+            s.appViewState = AppViewState::PageView;
+            s.hasSeenSplashForVersion = kAppVersion;
+            s.hasDoneFileMgmt = true;
+        });
+        start();
         runFor(5);
         host.paint(*window());
     }
