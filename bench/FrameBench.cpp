@@ -127,7 +127,6 @@ void BM_DragStepVsFullRedraw(benchmark::State& state) {
     Drag drag(editor);
     if (!drag.element()) return state.SkipWithError("no element to drag");
     host.paint(editor.window());
-    const ui::Point before = middleInWindow(drag.element());
     double handling = 0, painting = 0, share = 0;
     const std::size_t keptBefore = ui::ScaledImageCache::entryCount();
     bench::compare(
@@ -143,9 +142,17 @@ void BM_DragStepVsFullRedraw(benchmark::State& state) {
             for (const ui::Rect& r : rects) share += r.width() * r.height() / (host.width() * host.height());
         },
         [&] { reference.paintAll(editor.window()); });
-    const ui::Point after = middleInWindow(drag.element());
     const double steps = std::max(1, drag.steps());
-    state.counters["moved"] = (after.x != before.x || after.y != before.y) ? 1 : 0;
+    // A few more steps, to show that they move the element (back and forth, and held a while
+    // where it snaps).
+    const ui::Point before = middleInWindow(drag.element());
+    bool moved = false;
+    for (int i = 0; i < 10 && !moved; ++i) {
+        drag.step();
+        const ui::Point now = middleInWindow(drag.element());
+        moved = now.x != before.x || now.y != before.y;
+    }
+    state.counters["moved"] = moved ? 1 : 0;
     state.counters["zoom"] = editor.page()->pageScale;
     // Where a step's time goes, and how much of the window it repaints.
     state.counters["handle_ms"] = handling * 1000 / steps;
