@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/views/ContentMode.h"
+#include "platform/views/View.h"
 #include "platform/views/Window.h"
 
 namespace ui {
@@ -13,6 +15,79 @@ Layer::~Layer() {
 
 void Layer::changed() { Window::setNeedsRedraw(); }
 
+// Damage ---------------------------------------------------------------------------------------
+
+Window* Layer::rootWindow() const {
+    const Layer* l = this;
+    while (l->superlayer_) l = l->superlayer_;
+    return l->view_ ? dynamic_cast<Window*>(l->view_) : nullptr;
+}
+
+Rect Layer::bodyBox() const {
+    Rect b = bounds_.standardized();
+    // Contents larger than the bounds show past them unless the bounds clip.
+    if (contents_ && view_ && !masksToBounds_)
+        b = b.unionWith(contentRect(view_->contentMode(), b, contents_->size()));
+    return b.inset(-kDrawMargin, -kDrawMargin);
+}
+
+Rect Layer::ownBox() const { return hidden_ || opacity_ <= 0 ? Rect::null() : bodyBox(); }
+
+Rect Layer::drawnBox() const {
+    Rect box = ownBox();
+    if (box.isNull() || masksToBounds_) return box;
+    for (const auto& sub : sublayers_) {
+        Rect s = sub->drawnBox();
+        if (!s.isNull()) box = box.unionWith(sub->transformToSuperlayer().apply(s));
+    }
+    return box;
+}
+
+void Layer::damageBox(Rect box) const {
+    const Layer* l = this;
+    while (l->superlayer_ && !box.isNull()) {
+        box = l->transformToSuperlayer().apply(box);
+        l = l->superlayer_;
+        // The window's own hidden flag does not stop its drawing.
+        if (l->superlayer_ && (l->hidden_ || l->opacity_ <= 0)) return;
+        if (l->masksToBounds_) box = box.intersection(l->bounds_.standardized());
+    }
+    if (box.isNull()) return;
+    if (auto* w = l->view_ ? dynamic_cast<Window*>(l->view_) : nullptr) w->addDamage(box);
+}
+
+void Layer::damageSubtree() const {
+    Window* w = rootWindow();
+    if (!w) return;
+    // The window itself moved, turned or showed: all of it.
+    if (!superlayer_) {
+        w->damageAll();
+        return;
+    }
+    damageBox(drawnBox());
+}
+
+void Layer::damageOwnBox() const {
+    if (rootWindow()) damageBox(ownBox());
+}
+
+template <typename Change>
+void Layer::changeSubtree(Change&& change) {
+    damageSubtree();
+    change();
+    damageSubtree();
+    changed();
+}
+
+template <typename Value>
+void Layer::changeOwn(Value& field, Value value) {
+    if (!(field == value)) {
+        field = std::move(value);
+        damageOwnBox();
+    }
+    changed();
+}
+
 Rect Layer::frame() const {
     Size s = bounds_.size;
     Point a{anchorPoint_.x * s.width, anchorPoint_.y * s.height};
@@ -21,82 +96,79 @@ Rect Layer::frame() const {
 }
 
 void Layer::setFrame(Rect f) {
-    if (transform_.isIdentity()) {
-        bounds_.size = f.size;
-        position_ = {f.origin.x + anchorPoint_.x * f.size.width, f.origin.y + anchorPoint_.y * f.size.height};
+    Size size = f.size;
+    Point position{f.origin.x + anchorPoint_.x * f.size.width, f.origin.y + anchorPoint_.y * f.size.height};
+    if (!transform_.isIdentity()) {
+        size = transform_.inverted().apply(Rect{0, 0, f.width(), f.height()}).size;
+        Rect box = transform_.apply(
+            Rect{-anchorPoint_.x * size.width, -anchorPoint_.y * size.height, size.width, size.height});
+        position = {f.minX() - box.origin.x, f.minY() - box.origin.y};
+    }
+    setGeometry(Rect{bounds_.origin, size}, position);
+}
+
+void Layer::setBounds(Rect bounds) { setGeometry(bounds, position_); }
+
+void Layer::setPosition(Point position) { setGeometry(bounds_, position); }
+
+void Layer::setGeometry(Rect bounds, Point position) {
+    if (bounds == bounds_ && position == position_) {
         changed();
         return;
     }
-    Rect local = transform_.inverted().apply(Rect{0, 0, f.width(), f.height()});
-    Size s = local.size;
-    Rect box =
-        transform_.apply(Rect{-anchorPoint_.x * s.width, -anchorPoint_.y * s.height, s.width, s.height});
-    bounds_.size = s;
-    position_ = {f.minX() - box.origin.x, f.minY() - box.origin.y};
-    changed();
-}
-
-void Layer::setBounds(Rect bounds) {
-    bounds_ = bounds;
-    changed();
-}
-
-void Layer::setPosition(Point position) {
-    position_ = position;
-    changed();
+    changeSubtree([&] {
+        bounds_ = bounds;
+        position_ = position;
+    });
 }
 
 void Layer::setAnchorPoint(Point anchorPoint) {
-    anchorPoint_ = anchorPoint;
-    changed();
+    if (anchorPoint == anchorPoint_) return changed();
+    changeSubtree([&] { anchorPoint_ = anchorPoint; });
 }
 
 void Layer::setTransform(const AffineTransform& transform) {
-    transform_ = transform;
-    changed();
+    if (transform == transform_) return changed();
+    changeSubtree([&] { transform_ = transform; });
 }
 
 void Layer::setOpacity(float opacity) {
-    opacity_ = opacity;
-    changed();
+    if (opacity == opacity_) return changed();
+    changeSubtree([&] { opacity_ = opacity; });
 }
 
 void Layer::setHidden(bool hidden) {
-    hidden_ = hidden;
-    changed();
-}
-
-void Layer::setBackgroundColor(Color color) {
-    backgroundColor_ = color;
-    changed();
-}
-
-void Layer::setCornerRadius(float radius) {
-    cornerRadius_ = radius;
-    changed();
-}
-
-void Layer::setBorderWidth(float width) {
-    borderWidth_ = width;
-    changed();
-}
-
-void Layer::setBorderColor(Color color) {
-    borderColor_ = color;
-    changed();
+    if (hidden == hidden_) return changed();
+    changeSubtree([&] { hidden_ = hidden; });
 }
 
 void Layer::setMasksToBounds(bool masks) {
-    masksToBounds_ = masks;
-    changed();
+    if (masks == masksToBounds_) return changed();
+    changeSubtree([&] { masksToBounds_ = masks; });
 }
+
+void Layer::setBackgroundColor(Color color) { changeOwn(backgroundColor_, color); }
+
+// The corner also rounds the clip of the sublayers, which stays inside the bounds.
+void Layer::setCornerRadius(float radius) { changeOwn(cornerRadius_, radius); }
+
+void Layer::setBorderWidth(float width) { changeOwn(borderWidth_, width); }
+
+void Layer::setBorderColor(Color color) { changeOwn(borderColor_, color); }
 
 void Layer::setContents(ImagePtr image) {
+    if (image == contents_) return changed();
+    // The box of the contents may grow or shrink with the picture.
+    damageOwnBox();
     contents_ = std::move(image);
+    damageOwnBox();
     changed();
 }
 
-void Layer::setNeedsDisplay() { changed(); }
+void Layer::setNeedsDisplay() {
+    damageOwnBox();
+    changed();
+}
 
 bool Layer::isDescendantOf(const Layer* layer) const {
     for (const Layer* l = this; l; l = l->superlayer_) {
@@ -130,6 +202,8 @@ void Layer::insertSublayer(std::shared_ptr<Layer> layer, size_t index) {
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), layer);
     layer->superlayer_ = this;
+    // Arrived, or only changed places among its siblings: drawn over or under others now.
+    layer->damageSubtree();
     changed();
 }
 
@@ -160,6 +234,7 @@ void Layer::removeFromSuperlayer() {
     Layer* super = superlayer_;
     if (!super) return;
     auto keep = weak_from_this().lock();
+    damageSubtree();
     int index = indexInSuperlayer();
     superlayer_ = nullptr;
     if (index >= 0) super->sublayers_.erase(super->sublayers_.begin() + index);

@@ -7,6 +7,9 @@
 // Drawing (renderInContext and the window's drawing): background (rounded by cornerRadius),
 // content (a view's drawRect, or contents stretched over the bounds), then the sublayers in order,
 // then the border; hidden layers are skipped, opacity and transforms apply, masksToBounds clips.
+// What a layer draws is taken to stay within its bounds (and its contents' box) and a margin of
+// kDrawMargin points: a change damages that box in the window, and a repaint that clips to a
+// damage skips layers outside it.
 
 #include <memory>
 #include <vector>
@@ -19,6 +22,7 @@ namespace ui {
 
 class GraphicsContext;
 class View;
+class Window;
 
 class Layer : public std::enable_shared_from_this<Layer> {
   public:
@@ -80,12 +84,36 @@ class Layer : public std::enable_shared_from_this<Layer> {
     // Draws this layer and its sublayers into ctx in this layer's bounds coordinates, without its
     // own position and transform, even when it is hidden itself (hidden sublayers are skipped).
     void renderInContext(GraphicsContext& ctx) const;
+    // The same for a repaint of rects (device pixels, which ctx is clipped to): the layers whose
+    // drawing lies wholly outside them are skipped.
+    void renderInside(GraphicsContext& ctx, const std::vector<Rect>& rects) const;
     // Draws this layer as a sublayer: ctx is in the superlayer's bounds coordinates.
     void drawInSuperlayer(GraphicsContext& ctx) const;
+
+    // Strokes centred on an edge and antialiasing reach this far past the bounds.
+    static constexpr float kDrawMargin = 2;
 
   private:
     friend class View;
     void changed();
+    void setGeometry(Rect bounds, Point position);
+    // The window whose tree this layer is in, or nullptr.
+    Window* rootWindow() const;
+    // What this layer draws itself, and with its sublayers, in its bounds coordinates; null when
+    // it draws nothing.
+    Rect ownBox() const;
+    Rect bodyBox() const;
+    Rect drawnBox() const;
+    // Adds a box in this layer's coordinates to its window's damage, as far as its ancestors
+    // show it.
+    void damageBox(Rect box) const;
+    void damageSubtree() const;
+    void damageOwnBox() const;
+    // A change of geometry or visibility: the subtree is damaged where it was and where it is.
+    template <typename Change>
+    void changeSubtree(Change&& change);
+    template <typename Value>
+    void changeOwn(Value& field, Value value);
     int indexInSuperlayer() const;
     void drawBody(GraphicsContext& ctx) const;
     void drawContent(GraphicsContext& ctx) const;

@@ -29,6 +29,7 @@ Window::Window() : Window(Screen::mainScreen()->bounds()) {}
 Window::Window(Rect frame) : View(frame) {
     // As on the tablet, a window shows once it is made key and visible.
     layer()->setHidden(true);
+    damageAll();
 }
 
 Window::~Window() = default;
@@ -43,6 +44,12 @@ void Window::setNeedsRedraw() {
 void Window::clearNeedsRedraw() { gNeedsRedraw = false; }
 
 std::uint64_t Window::redrawCount() { return gRedrawCount; }
+
+std::vector<Rect> Window::takeDamage() {
+    std::vector<Rect> rects = damage_.rectsWithin(bounds());
+    damage_.clear();
+    return rects;
+}
 
 Responder* Window::nextResponder() const { return &Application::shared(); }
 

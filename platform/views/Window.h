@@ -6,14 +6,18 @@
 //                        {1, ui::TouchPhase::Moved, {300, 200}}}, now);  // several at once
 //
 // A touch goes to the view hit where it began, for its whole life; the gesture recognizers of
-// that view and its ancestors see each phase first. Any visual change anywhere sets a needs-redraw
-// flag that a host polls (needsRedraw / clearNeedsRedraw) before drawing the window with draw().
+// that view and its ancestors see each phase first.
+//
+// Each visual change of a view or layer in the window adds the boxes it touches (before and after)
+// to the window's damage; a host repaints only that (see BackBuffer) and nothing at all while it is
+// empty. Any visual change anywhere, in a window or not, also sets the needs-redraw flag.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/graphics/Image.h"
+#include "platform/views/DamageRegion.h"
 #include "platform/views/Event.h"
 #include "platform/views/View.h"
 
@@ -64,8 +68,19 @@ class Window : public View {
     // Counts every visual change.
     static std::uint64_t redrawCount();
 
+    // What must be drawn again, in window coordinates. A new window is damaged whole, and so is
+    // one that is shown or changes its frame.
+    const DamageRegion& damage() const { return damage_; }
+    void addDamage(Rect windowRect) { damage_.add(windowRect, bounds()); }
+    void damageAll() { damage_.addAll(); }
+    // The damage for a repaint, within the bounds; the window's own is empty afterwards.
+    std::vector<Rect> takeDamage();
+
     // Lays out and draws the whole window into ctx (window coordinates).
     void draw(GraphicsContext& ctx);
+    // The same, for a repaint clipped to rects (device pixels): what lies wholly outside them is
+    // skipped.
+    void drawInside(GraphicsContext& ctx, const std::vector<Rect>& rects);
     ImagePtr renderToImage(float scale = 1);
 
     Responder* nextResponder() const override;
@@ -85,6 +100,7 @@ class Window : public View {
     std::shared_ptr<Screen> screen_;
     Event event_;
     std::uint64_t touchSequence_ = 0;
+    DamageRegion damage_;
 };
 
 using WindowPtr = std::shared_ptr<Window>;

@@ -13,6 +13,12 @@ void Window::draw(GraphicsContext& ctx) {
     layer()->renderInContext(ctx);
 }
 
+void Window::drawInside(GraphicsContext& ctx, const std::vector<Rect>& rects) {
+    auto keep = sharedView();
+    layoutIfNeeded();
+    layer()->renderInside(ctx, rects);
+}
+
 ImagePtr Window::renderToImage(float scale) {
     beginImageContext(bounds().size, false, scale);
     ImagePtr image;

@@ -3,12 +3,15 @@
 
 #include "platform/base/RunLoop.h"
 #include "platform/graphics/GraphicsContext.h"
+#include "platform/host/BackBuffer.h"
 #include "platform/views/ActivityIndicator.h"
+#include "platform/views/BarButtonItem.h"
 #include "platform/views/Window.h"
 #include "tests/app/AppFixture.h"
 
 // An editor with nothing moving draws nothing: once a start has settled, drawing the window (as
-// the window host does) must not ask for another frame, in whichever mode the start ended.
+// the window host does) must not ask for another frame, in whichever mode the start ended or
+// the person went to: the window's damage stays empty and the host's buffer repaints nothing.
 
 namespace wm::testing {
 namespace {
@@ -16,7 +19,8 @@ namespace {
 struct RestCase {
     const char* name;
     AppViewState saved;
-    bool withFile;  // launched with a received project file
+    bool withFile;      // launched with a received project file
+    bool play = false;  // then Play, into presentation
 };
 
 class AtRestTest : public AppFixture, public ::testing::WithParamInterface<RestCase> {
@@ -33,6 +37,8 @@ class AtRestTest : public AppFixture, public ::testing::WithParamInterface<RestC
         cairo_surface_destroy(surface);
         ui::Window::clearNeedsRedraw();
     }
+
+    ui::BackBuffer host;
 };
 
 TEST_P(AtRestTest, AStartedEditorAsksForNoFrameOnceIdle) {
@@ -52,11 +58,21 @@ TEST_P(AtRestTest, AStartedEditorAsksForNoFrameOnceIdle) {
     }
     runFor(5);  // whatever the start scheduled has run
     ASSERT_TRUE(vc().modes->hasRestoredMode);
+    if (c.play) {
+        window()->layoutIfNeeded();
+        ASSERT_TRUE(vc().presentationModeButton->view());
+        tapView(*vc().presentationModeButton->view());
+        runFor(5);
+        ASSERT_EQ(state().appViewState, AppViewState::Presentation);
+    }
     EXPECT_FALSE(vc().loadingIndicator->isAnimating());
     drawFrame();
+    host.paint(*window());
     for (int second = 0; second < 3; ++second) {
         runFor(1);
         EXPECT_FALSE(ui::Window::needsRedraw()) << "after " << second + 1 << " s at rest";
+        EXPECT_TRUE(window()->damage().isEmpty()) << "after " << second + 1 << " s at rest";
+        EXPECT_TRUE(host.paint(*window()).empty()) << "after " << second + 1 << " s at rest";
         drawFrame();
     }
 }
@@ -67,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, AtRestTest,
                                            RestCase{"PresentationAsPageView", AppViewState::Presentation,
                                                     false},
                                            RestCase{"ProjectViewWithAFile", AppViewState::ProjectView, true},
-                                           RestCase{"PageViewWithAFile", AppViewState::PageView, true}),
+                                           RestCase{"PageViewWithAFile", AppViewState::PageView, true},
+                                           RestCase{"Presentation", AppViewState::PageView, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

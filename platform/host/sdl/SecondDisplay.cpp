@@ -7,6 +7,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/graphics/GraphicsContext.h"
+#include "platform/host/sdl/Presenting.h"
 #include "platform/views/Application.h"
 #include "platform/views/Screen.h"
 #include "platform/views/Window.h"
@@ -100,7 +101,8 @@ void SecondDisplay::update(SDL_Window* beside) {
         return;
     }
     if (!sdlWindow_ && !open(beside)) return;
-    if (window != drawnWindow_.lock() || Window::redrawCount() != drawnCount_) draw(*window);
+    if (window != drawnWindow_.lock()) backBuffer_.invalidate();
+    draw(*window);
 }
 
 bool SecondDisplay::open(SDL_Window* beside) {
@@ -146,30 +148,11 @@ void SecondDisplay::close() {
     drawnWindow_.reset();
 }
 
+// Repaints what the window damaged, uploads those pixels and presents; nothing when undamaged.
 void SecondDisplay::draw(Window& window) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    const int width = static_cast<int>(std::lround(size_.width));
-    const int height = static_cast<int>(std::lround(size_.height));
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                                   CAIRO_FORMAT_ARGB32, width, height, pitch);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    {
-        GraphicsContext ctx(cr);
-        window.draw(ctx);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
-    SDL_UnlockTexture(texture_);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-    drawnCount_ = Window::redrawCount();
     drawnWindow_ = std::static_pointer_cast<Window>(window.sharedView());
+    const std::vector<Rect> rects = backBuffer_.paint(window);
+    if (!rects.empty()) presentRepainted(renderer_, texture_, size_, backBuffer_, rects);
 }
 
 }  // namespace ui

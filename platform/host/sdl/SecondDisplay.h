@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/base/Geometry.h"
+#include "platform/host/BackBuffer.h"
 
 namespace ui {
 
@@ -53,7 +54,7 @@ class SecondDisplay {
     SDL_Texture* texture_ = nullptr;
     std::uint32_t windowId_ = 0;
     bool pressedInside_ = false;
-    std::uint64_t drawnCount_ = 0;
+    BackBuffer backBuffer_;
     std::weak_ptr<Window> drawnWindow_;
 };
 

@@ -12,8 +12,10 @@
 #include "platform/base/Log.h"
 #include "platform/base/RunLoop.h"
 #include "platform/graphics/GraphicsContext.h"
+#include "platform/host/BackBuffer.h"
 #include "platform/host/DeviceTurn.h"
 #include "platform/host/WindowFit.h"
+#include "platform/host/sdl/Presenting.h"
 #include "platform/host/sdl/SecondDisplay.h"
 #include "platform/views/Application.h"
 #include "platform/views/ApplicationDelegate.h"
@@ -86,6 +88,8 @@ class Host {
     MouseGesture gesture_ = MouseGesture::None;
     Point pressPoint_;
     SecondDisplay secondDisplay_;
+    BackBuffer backBuffer_;
+    std::weak_ptr<Window> paintedWindow_;
 };
 
 bool Host::startVideo() {
@@ -158,35 +162,28 @@ bool Host::fitWindowToScreen() {
     scale_ = fitScale(w, h);
     SDL_SetWindowSize(sdlWindow_, std::max(1, static_cast<int>(std::lround(w * scale_))),
                       std::max(1, static_cast<int>(std::lround(h * scale_))));
-    Window::setNeedsRedraw();
+    // A new texture holds nothing yet.
+    backBuffer_.invalidate();
     return true;
 }
 
+// Repaints what the window damaged and uploads only those pixels; with no damage it neither
+// draws nor presents.
 void Host::redraw() {
-    if (!fitWindowToScreen()) return;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width_, height_, pitch);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    if (auto win = window()) {
-        GraphicsContext ctx(cr);
-        win->draw(ctx);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
-    SDL_UnlockTexture(texture_);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    auto win = window();
+    if (!win || !fitWindowToScreen()) return;
+    // Another key window: what the buffer holds is not its picture.
+    if (win != paintedWindow_.lock()) backBuffer_.invalidate();
+    paintedWindow_ = win;
+    const std::vector<Rect> rects = backBuffer_.paint(*win);
+    if (rects.empty()) return;
+    presentRepainted(renderer_, texture_, {static_cast<float>(width_), static_cast<float>(height_)},
+                     backBuffer_, rects);
     Window::clearNeedsRedraw();
 }
 
 void Host::saveScreenshot(const std::string& path) {
+    backBuffer_.invalidate();
     redraw();
     // The window's size on the display, which is smaller than the screen's when it is shrunk.
     int w = width_, h = height_;
@@ -320,7 +317,7 @@ void Host::handleEvent(const SDL_Event& incoming) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) running_ = false;
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::shared().resignActive();
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::shared().becomeActive();
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Window::setNeedsRedraw();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) backBuffer_.invalidate();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && gesture_ != MouseGesture::None) {
                 if (auto win = window()) win->cancelAllTouches(RunLoop::main().now());
                 gesture_ = MouseGesture::None;
@@ -374,7 +371,6 @@ int Host::run(const WindowHost::DelegateFactory& makeDelegate) {
     const double startTime = loop.now();
     if (options_.secondDisplaySize) secondDisplay_.connect(*options_.secondDisplaySize);
     Application::shared().launch(makeDelegate(), options_.launchFile);
-    Window::setNeedsRedraw();
 
     while (running_ && !gStopSignal) {
         if (options_.exitAfterSeconds > 0 && loop.now() - startTime >= options_.exitAfterSeconds) break;
@@ -392,7 +388,7 @@ int Host::run(const WindowHost::DelegateFactory& makeDelegate) {
         loop.runDue();
         if (Application::shared().isTerminated()) break;
         secondDisplay_.update(sdlWindow_);
-        if (Window::needsRedraw()) redraw();
+        redraw();
     }
     stop();
     // Pending calls and the application hold the delegate's objects; they go now, while
