@@ -1,15 +1,18 @@
 # make run: install what is missing, build, open the editor in a window.
 # make test: install what is missing, build, run every test, then again under the sanitizers.
+# make fuzz: build the fuzz target with clang and run it for FUZZ_SECONDS on its seed corpus.
 
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS) --timeout 600
 # A compiler cache, where the machine has one, shortens rebuilds; nothing depends on it.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
-.PHONY: deps configure build run test test-fast test-asan format format-check clean
+.PHONY: deps configure build run test test-fast test-asan fuzz format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -43,6 +46,15 @@ test-asan: deps
 
 test: format-check test-fast test-asan
 
+# The fuzz target, built with clang, libFuzzer and the sanitizers, run for FUZZ_SECONDS on the seed
+# corpus; a finding fails the run and is left in $(FUZZ_DIR)/findings.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" \
+	  -DCMAKE_C_FLAGS_FUZZ="-O1 -gline-tables-only" -DWM_FUZZ=ON $(LAUNCHER) > /dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target wm_fuzz_received
+	tests/fuzz/run-fuzz $(FUZZ_DIR)/tests/fuzz/wm_fuzz_received $(FUZZ_SECONDS) $(FUZZ_DIR)
+
 SOURCE_DIRS = $(wildcard platform model app canvas elements panels export resources tests bench)
 
 format:
@@ -54,4 +66,4 @@ format-check: deps
 	  xargs -0 -r clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 #include "canvas/ElementPropertiesViewController.h"
 #include "canvas/ElementView.h"
@@ -15,6 +17,7 @@
 #include "platform/storage/Decoder.h"
 #include "platform/storage/ImageObject.h"
 #include "platform/storage/RawObject.h"
+#include "platform/storage/StringObject.h"
 #include "platform/views/BarButtonItem.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
@@ -64,6 +67,22 @@ ui::ImagePtr storedPicture(const std::shared_ptr<ui::Codable>& stored) {
     const auto* ref = std::get_if<ui::ArchiveValue::Reference>(&value->value);
     auto image = ref ? std::dynamic_pointer_cast<ui::ImageObject>(ref->object) : nullptr;
     return image ? image->image : nullptr;
+}
+
+// The size of the bounds a stored image view was written with, "{{x, y}, {w, h}}"; none when it
+// has none of finite sides. Kept so that a project read and written without its page being shown
+// writes back the bounds it read, not the placeholder's; the layout replaces it before any drawing
+// (a laid-out side may come out a rounding error below 0).
+std::optional<ui::Size> storedBoundsSize(const std::shared_ptr<ui::Codable>& stored) {
+    auto view = std::dynamic_pointer_cast<ui::RawObject>(stored);
+    const ui::ArchiveValue* value = view ? view->valueForKey("UIBounds") : nullptr;
+    const auto* ref = value ? std::get_if<ui::ArchiveValue::Reference>(&value->value) : nullptr;
+    auto text = ref ? std::dynamic_pointer_cast<ui::StringObject>(ref->object) : nullptr;
+    if (!text) return std::nullopt;
+    float x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(text->value.c_str(), "{{%f, %f}, {%f, %f}}", &x, &y, &w, &h) != 4) return std::nullopt;
+    if (!std::isfinite(w) || !std::isfinite(h)) return std::nullopt;
+    return ui::Size{w, h};
 }
 
 // Whole pixels for a side in points, as the image scaling rounds them. A side of no length (or
@@ -183,8 +202,9 @@ void ImageElem::encodeWithCoder(ui::Coder& coder) const {
 void ImageElem::initWithCoder(ui::Decoder& decoder) {
     Element::initWithCoder(decoder);
     imageArea = placeholderView();
-    if (auto picture = storedPicture(decoder.decodeObjectIfReferenceForKey(kImageAreaKey)))
-        imageArea->setImage(std::move(picture));
+    const auto stored = decoder.decodeObjectIfReferenceForKey(kImageAreaKey);
+    if (auto picture = storedPicture(stored)) imageArea->setImage(std::move(picture));
+    if (auto size = storedBoundsSize(stored)) imageArea->setBounds({{0, 0}, *size});
     if (elementView) elementView->parentElement = this;
 }
 

@@ -362,6 +362,43 @@ TEST(PictureElemsTest, StoredPicturesThatCannotBeShownGiveThePlaceholder) {
     EXPECT_EQ(fine->imageArea->image()->size(), (ui::Size{4, 3}));
 }
 
+// The stored view's bounds are what the element writes back until its view is laid out; before,
+// an element read and written without being shown wrote the placeholder's bounds instead.
+TEST(PictureElemsTest, StoredImageViewBoundsAreKeptUntilTheViewIsLaidOut) {
+    const ui::Size placeholder = ImageElem().imageArea->bounds().size;
+    auto withBounds = [](const char* bounds) {
+        return testing::objectRef(testing::object("UIImageView", {{"UIBounds", testing::str(bounds)}}));
+    };
+    struct Case {
+        const char* bounds;
+        ui::Size read;
+    };
+    const Case cases[] = {
+        {"{{0, 0}, {4, 4}}", {4, 4}},
+        {"{{2, 3}, {40.5, 7}}", {40.5f, 7}},  // the origin is the view's own: always 0, 0
+        {"{{0, 0}, {0, 0}}", {0, 0}},
+        {"{{0, 0}, {nan, 4}}", placeholder},
+        {"{{0, 0}, {103, -1.06581e-13}}", {103, -1.06581e-13f}},  // as a layout may leave it
+        {"{{0, 0}, {inf, 4}}", placeholder},
+        {"not a rectangle", placeholder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bounds);
+        auto read = readImageElement(withBounds(c.bounds));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->imageArea->bounds(), (ui::Rect{{0, 0}, c.read}));
+        auto again = std::dynamic_pointer_cast<ImageElem>(roundTrip({read}).at(0));
+        EXPECT_EQ(again->imageArea->bounds(), read->imageArea->bounds());
+    }
+    // Once laid out, the view's own bounds are written and read back.
+    auto shown = readImageElement(withBounds("{{0, 0}, {4, 4}}"));
+    shown->constructView();
+    const ui::Rect laidOut = shown->imageArea->bounds();
+    EXPECT_NE(laidOut.size, (ui::Size{4, 4}));
+    auto back = std::dynamic_pointer_cast<ImageElem>(roundTrip({shown}).at(0));
+    EXPECT_EQ(back->imageArea->bounds(), laidOut);
+}
+
 TEST(PictureElemsTest, ImportedPictureIsExactlyTheSizeAndWithinWhatAFileHolds) {
     EXPECT_FALSE(ImageElem::importedPicture(nullptr, {200, 200}));
     auto source = redOverBlue({640, 480});

@@ -37,13 +37,23 @@ struct Real {
 };
 
 struct Value;
+struct Entry;  // not a std::pair, as in ui::ArchiveValue: clang needs Value complete for a pair
 using Array = std::vector<Value>;
-using Dictionary = std::vector<std::pair<std::string, Value>>;
+using Dictionary = std::vector<Entry>;
 
 struct Value {
     std::variant<bool, std::int64_t, Real, std::string, Bytes, Uid, Array, Dictionary> v;
-    bool operator==(const Value& other) const { return v == other.v; }
+    bool operator==(const Value& other) const;
 };
+
+struct Entry {
+    Entry(std::string key, Value value) : first(std::move(key)), second(std::move(value)) {}
+    bool operator==(const Entry& other) const = default;
+    std::string first;
+    Value second;
+};
+
+bool Value::operator==(const Value& other) const { return v == other.v; }
 
 // ---- Our codec ----
 
