@@ -76,16 +76,17 @@ class Decoder {
 
   private:
     friend class KeyedUnarchiver;
-    Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, std::string className,
-            std::vector<std::string> classChain);
+    // The name and chain belong to the unarchiver and outlive the decoder.
+    Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, const std::string& className,
+            const std::vector<std::string>& classChain);
     std::optional<PlistReader::Ref> item(std::string_view key) const;
     ArchiveValue valueOf(PlistReader::Ref value);
 
     KeyedUnarchiver& unarchiver_;
     const PlistReader& reader_;
     PlistReader::Ref dictionary_;
-    std::string className_;
-    std::vector<std::string> classChain_;
+    const std::string& className_;
+    const std::vector<std::string>& classChain_;
 };
 
 }  // namespace ui

@@ -49,6 +49,14 @@ std::size_t utf8SequenceAt(const std::uint8_t* text, std::size_t size, std::size
 
 bool validUtf8(const std::uint8_t* text, std::size_t size) {
     for (std::size_t i = 0; i < size;) {
+        if (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, text + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t length = utf8SequenceAt(text, size, i);
         if (length == 0) return false;
         i += length;
@@ -69,12 +77,28 @@ bool validUtf16(const std::uint8_t* text, std::size_t units) {
     return true;
 }
 
-// The same hash for a key however it is stored; never 0, which marks "not yet computed".
+// Eight bytes at a time: keys are looked up by text for every value an object decodes.
 std::uint64_t hashText(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ull;
-    return hash | 1;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t size = text.size();
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    if (i < size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, size - i);
+        hash = (hash ^ word) * 0xC4CEB9FE1A85EC53ull;
+    }
+    return hash ^ (hash >> 29);
 }
+
+// Dictionaries of up to this many pairs are scanned rather than indexed.
+constexpr std::uint32_t kScannedPairs = 24;
 
 }  // namespace
 
@@ -182,22 +206,88 @@ void PlistReader::readObject(Ref index) {
 }
 
 PlistReader::Ref PlistReader::reference(std::size_t at) const {
-    return static_cast<Ref>(readBigEndian(bytes_.data() + at, refWidth_));
+    const std::uint8_t* p = bytes_.data() + at;
+    switch (refWidth_) {
+        case 1:
+            return p[0];
+        case 2:
+            return static_cast<Ref>((p[0] << 8) | p[1]);
+        default:
+            return static_cast<Ref>(readBigEndian(p, refWidth_));
+    }
 }
 
-void PlistReader::checkReferences() const {
+void PlistReader::checkReferences() {
     const std::size_t count = objects_.size();
+    keyNumbers_.assign(count, 0);
     for (const Object& object : objects_) {
         if (object.type != Type::Array && object.type != Type::Dictionary) continue;
         const std::size_t keys = object.type == Type::Dictionary ? object.count : 0;
         const std::size_t refs = object.count + keys;
         for (std::size_t i = 0; i < refs; ++i) {
+            // Wider than a Ref on purpose: an eight-byte reference past 2^32 must not wrap.
             const std::uint64_t ref =
-                readBigEndian(bytes_.data() + object.payload + i * refWidth_, refWidth_);
+                refWidth_ <= 2 ? reference(object.payload + i * refWidth_)
+                               : readBigEndian(bytes_.data() + object.payload + i * refWidth_, refWidth_);
             if (ref >= count) fail("object reference out of range");
-            if (i < keys && objects_[static_cast<std::size_t>(ref)].type != Type::String)
+            if (i >= keys) continue;
+            if (objects_[static_cast<std::size_t>(ref)].type != Type::String)
                 fail("dictionary key is not a string");
+            if (keyNumbers_[static_cast<std::size_t>(ref)] == 0) numberKey(static_cast<Ref>(ref));
         }
+    }
+}
+
+std::string_view PlistReader::keyText(Ref key, std::string& scratch) const {
+    const Object& o = objects_[key];
+    if (o.count & 0x80000000u) {
+        scratch = string(key);
+        return scratch;
+    }
+    return {reinterpret_cast<const char*>(bytes_.data() + o.payload), o.count};
+}
+
+// Gives the key the number of an equal text seen before, or the next number.
+void PlistReader::numberKey(Ref key) {
+    std::string scratch, otherScratch;
+    const std::string_view text = keyText(key, scratch);
+    const std::uint64_t hash = hashText(text);
+    if ((keyTexts_.size() + 1) * 2 > keyTable_.size()) {
+        std::vector<std::uint32_t> table(keyTable_.empty() ? 256 : keyTable_.size() * 2, 0);
+        for (std::uint32_t number = 1; number <= keyTexts_.size(); ++number) {
+            std::size_t slot = keyTexts_[number - 1].hash & (table.size() - 1);
+            while (table[slot] != 0) slot = (slot + 1) & (table.size() - 1);
+            table[slot] = number;
+        }
+        keyTable_ = std::move(table);
+    }
+    const std::size_t mask = keyTable_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t held = keyTable_[slot];
+        if (held == 0) {
+            keyTexts_.push_back({hash, key});
+            keyTable_[slot] = static_cast<std::uint32_t>(keyTexts_.size());
+            keyNumbers_[key] = keyTable_[slot];
+            return;
+        }
+        const KeyText& other = keyTexts_[held - 1];
+        if (other.hash == hash && keyText(other.object, otherScratch) == text) {
+            keyNumbers_[key] = held;
+            return;
+        }
+    }
+}
+
+std::uint32_t PlistReader::keyNumber(std::string_view text) const {
+    if (keyTable_.empty()) return 0;
+    const std::uint64_t hash = hashText(text);
+    const std::size_t mask = keyTable_.size() - 1;
+    std::string scratch;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t held = keyTable_[slot];
+        if (held == 0) return 0;
+        const KeyText& other = keyTexts_[held - 1];
+        if (other.hash == hash && keyText(other.object, scratch) == text) return held;
     }
 }
 
@@ -266,25 +356,6 @@ PlistReader::Ref PlistReader::value(Ref dictionary, std::size_t index) const {
     return reference(o.payload + (std::size_t{o.count} + index) * refWidth_);
 }
 
-std::uint64_t PlistReader::keyHash(Ref key) const {
-    if (keyHashes_.empty()) keyHashes_.assign(objects_.size(), 0);
-    std::uint64_t& hash = keyHashes_[key];
-    if (hash != 0) return hash;
-    const Object& o = objects_[key];
-    if (o.count & 0x80000000u) {
-        hash = hashText(string(key));
-    } else {
-        hash = hashText({reinterpret_cast<const char*>(bytes_.data() + o.payload), o.count});
-    }
-    return hash;
-}
-
-bool PlistReader::keyEquals(Ref key, std::string_view text) const {
-    const Object& o = objects_[key];
-    if (o.count & 0x80000000u) return string(key) == text;
-    return o.count == text.size() && std::memcmp(bytes_.data() + o.payload, text.data(), text.size()) == 0;
-}
-
 const PlistReader::KeyIndex& PlistReader::indexFor(Ref dictionary) const {
     if (indexes_.empty()) indexes_.assign(objects_.size(), KeyIndex{});
     KeyIndex& index = indexes_[dictionary];
@@ -297,16 +368,14 @@ const PlistReader::KeyIndex& PlistReader::indexFor(Ref dictionary) const {
     index_.resize(index_.size() + size, 0);
     // The first of equal keys wins, as a scan from the front would find it.
     for (std::uint32_t pair = 0; pair < pairs; ++pair) {
-        const Ref k = key(dictionary, pair);
-        const std::uint64_t hash = keyHash(k);
-        for (std::uint32_t slot = hash & (size - 1);; slot = (slot + 1) & (size - 1)) {
+        const std::uint32_t number = keyNumbers_[key(dictionary, pair)];
+        for (std::uint32_t slot = (number * 0x9E3779B1u) & (size - 1);; slot = (slot + 1) & (size - 1)) {
             std::uint32_t& held = index_[index.start + slot];
             if (held == 0) {
                 held = pair + 1;
                 break;
             }
-            if (keyHash(key(dictionary, held - 1)) == hash && keyEquals(key(dictionary, held - 1), string(k)))
-                break;
+            if (keyNumbers_[key(dictionary, held - 1)] == number) break;
         }
     }
     return index;
@@ -315,13 +384,21 @@ const PlistReader::KeyIndex& PlistReader::indexFor(Ref dictionary) const {
 std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_view text) const {
     const Object& o = objects_[dictionary];
     if (o.type != Type::Dictionary || o.count == 0) return std::nullopt;
+    const std::uint32_t number = keyNumber(text);
+    if (number == 0) return std::nullopt;
+    if (o.count <= kScannedPairs) {
+        for (std::uint32_t pair = 0; pair < o.count; ++pair) {
+            if (keyNumbers_[reference(o.payload + std::size_t{pair} * refWidth_)] == number)
+                return value(dictionary, pair);
+        }
+        return std::nullopt;
+    }
     const KeyIndex& index = indexFor(dictionary);
-    const std::uint64_t hash = hashText(text);
-    for (std::uint32_t slot = hash & (index.size - 1);; slot = (slot + 1) & (index.size - 1)) {
+    for (std::uint32_t slot = (number * 0x9E3779B1u) & (index.size - 1);;
+         slot = (slot + 1) & (index.size - 1)) {
         const std::uint32_t held = index_[index.start + slot];
         if (held == 0) return std::nullopt;
-        const Ref k = key(dictionary, held - 1);
-        if (keyHash(k) == hash && keyEquals(k, text)) return value(dictionary, held - 1);
+        if (keyNumbers_[key(dictionary, held - 1)] == number) return value(dictionary, held - 1);
     }
 }
 

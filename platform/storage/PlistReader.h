@@ -35,8 +35,9 @@ class PlistReader {
     Ref item(Ref array, std::size_t index) const;
     Ref key(Ref dictionary, std::size_t index) const;
     Ref value(Ref dictionary, std::size_t index) const;
-    // The value stored under key; none when there is none. Each dictionary's keys are indexed
-    // on its first lookup.
+    // The value stored under key; none when there is none. Equal key texts share one number,
+    // given while the file is checked, so a lookup hashes the text once and then compares
+    // numbers: small dictionaries are scanned, larger ones indexed on their first lookup.
     std::optional<Ref> find(Ref dictionary, std::string_view key) const;
 
     // The value of an object of that type; false, 0 or empty for another type.
@@ -59,14 +60,22 @@ class PlistReader {
         std::uint32_t start = 0;
         std::uint32_t size = 0;
     };
+    // One distinct key text: its hash and the first string object that holds it.
+    struct KeyText {
+        std::uint64_t hash = 0;
+        Ref object = 0;
+    };
 
     void readTrailer();
     void readObject(Ref object);
-    void checkReferences() const;
+    void checkReferences();
     void checkStructure() const;
     Ref reference(std::size_t at) const;
-    std::uint64_t keyHash(Ref key) const;
-    bool keyEquals(Ref key, std::string_view text) const;
+    // The key text of a string object: in place for one-byte strings, else decoded into scratch.
+    std::string_view keyText(Ref key, std::string& scratch) const;
+    void numberKey(Ref key);
+    // The number of a key text (1 and up); 0 when no dictionary has that key.
+    std::uint32_t keyNumber(std::string_view text) const;
     const KeyIndex& indexFor(Ref dictionary) const;
 
     std::span<const std::uint8_t> bytes_;
@@ -76,8 +85,10 @@ class PlistReader {
     std::size_t refWidth_ = 0;
     Ref top_ = 0;
     std::vector<Object> objects_;
-    mutable std::vector<std::uint64_t> keyHashes_;  // 0: not yet computed
-    mutable std::vector<KeyIndex> indexes_;         // per object; size 0: not yet built
+    std::vector<std::uint32_t> keyNumbers_;  // per object: the key number of a key string, else 0
+    std::vector<KeyText> keyTexts_;          // by key number - 1
+    std::vector<std::uint32_t> keyTable_;    // open addressing over keyTexts_: number, 0 empty
+    mutable std::vector<KeyIndex> indexes_;  // per object; size 0: not yet built
     mutable std::vector<std::uint32_t> index_;
 };
 
