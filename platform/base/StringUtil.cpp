@@ -11,7 +11,7 @@ namespace ui {
 namespace {
 
 // Decodes one code point at s[i], advancing i; bad sequences give U+FFFD and consume one byte.
-char32_t decodeOne(const std::string& s, size_t& i) {
+char32_t decodeOne(std::string_view s, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char c = byte(i);
     if (c < 0x80) {
@@ -88,8 +88,9 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::u16string toUtf16(const std::string& s) {
+std::u16string toUtf16(std::string_view s) {
     std::u16string out;
+    out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         char32_t cp = decodeOne(s, i);
         if (cp >= 0x10000) {

@@ -30,6 +30,8 @@ class PlistWriter {
     Ref addDictionary(std::span<const Ref> keys, std::span<const Ref> values);
 
     std::size_t objectCount() const { return entries_.size(); }
+    // Whether ref is the string ascii, stored in one-byte characters.
+    bool isAsciiString(Ref ref, std::string_view ascii) const;
     // The whole file with top as its root object. The writer is empty afterwards.
     std::vector<std::uint8_t> finish(Ref top);
 
@@ -42,8 +44,8 @@ class PlistWriter {
         std::uint64_t hash = 0;  // scalars only
     };
 
-    // The scalar encoded at [start, end of scalars_): kept, or dropped for an equal one.
-    Ref keepScalar(std::size_t start);
+    // The scalar encoded as head then tail: an equal one kept before, else kept now.
+    Ref keepScalar(std::span<const std::uint8_t> head, std::span<const std::uint8_t> tail);
     Ref addContainer(Kind kind, std::span<const Ref> first, std::span<const Ref> second);
     void growTable();
 
@@ -52,6 +54,7 @@ class PlistWriter {
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> slots_;  // open addressing over scalars: entry index + 1, 0 empty
     std::size_t scalarCount_ = 0;
+    std::vector<std::uint8_t> scratch_;  // a string's UTF-16 form while it is kept
 };
 
 }  // namespace ui
