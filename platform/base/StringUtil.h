@@ -18,6 +18,8 @@ std::string utf16Substring(const std::string& s, size_t from, size_t n);
 std::string sanitizeUtf8(const std::string& s);
 // Appends one code point as UTF-8.
 void appendUtf8(std::string& out, char32_t codePoint);
+// The code point at s[i], moving i past it; a bad sequence gives U+FFFD and moves one byte.
+char32_t decodeUtf8(std::string_view s, size_t& i);
 // Invalid UTF-8 bytes become U+FFFD, as sanitizeUtf8 repairs them.
 std::u16string toUtf16(std::string_view s);
 std::string fromUtf16(const std::u16string& s);

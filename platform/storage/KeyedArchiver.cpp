@@ -1,6 +1,7 @@
 #include "platform/storage/KeyedArchiver.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/base/Exception.h"
 #include "platform/base/StringUtil.h"
@@ -34,12 +35,19 @@ PlistWriter::Ref KeyedArchiver::keyRef(std::string_view key) {
     const auto place = reinterpret_cast<std::uintptr_t>(key.data());
     CachedKey& cached = keyCache_[((place >> 3) ^ key.size()) & (keyCache_.size() - 1)];
     // The characters are compared as well: a key held in a string may lie where another lay.
-    if (cached.data == key.data() && cached.size == key.size() && writer_.isAsciiString(cached.ref, key))
+    if (cached.data == key.data() && cached.size == key.size() &&
+        std::memcmp(cached.text, key.data(), key.size()) == 0)
         return cached.ref;
     // Almost every key is plain ASCII and needs no escaping or repair.
     if (!plainKey(key)) return writer_.addString(escapedKey(key));
-    cached = {key.data(), key.size(), writer_.addString(key)};
-    return cached.ref;
+    const PlistWriter::Ref ref = writer_.addString(key);
+    if (key.size() <= sizeof cached.text) {
+        cached.data = key.data();
+        cached.size = key.size();
+        cached.ref = ref;
+        std::memcpy(cached.text, key.data(), key.size());
+    }
+    return ref;
 }
 
 std::vector<std::uint8_t> KeyedArchiver::archivedData(const std::shared_ptr<const Codable>& root,

@@ -71,6 +71,7 @@ class KeyedArchiver {
         const char* data = nullptr;
         std::size_t size = 0;
         PlistWriter::Ref ref = 0;
+        char text[40];  // the characters that lay there
     };
     std::array<CachedKey, 256> keyCache_{};
     // One image object per image, so that an image used twice is stored once.

@@ -96,14 +96,51 @@ PlistWriter::Ref PlistWriter::keepScalar(std::span<const std::uint8_t> head,
     }
 }
 
-bool PlistWriter::isAsciiString(Ref ref, std::string_view ascii) const {
-    if (ref >= entries_.size() || entries_[ref].kind != Kind::Scalar) return false;
-    const Entry& entry = entries_[ref];
-    std::uint8_t head[10];
-    const std::size_t headSize = writeMarker(head, 0x50, ascii.size());
-    return entry.length == headSize + ascii.size() &&
-           std::memcmp(scalars_.data() + entry.start, head, headSize) == 0 &&
-           std::memcmp(scalars_.data() + entry.start + headSize, ascii.data(), ascii.size()) == 0;
+namespace {
+std::uint64_t shortHash(std::uint64_t low, std::uint64_t high, std::uint32_t length) {
+    std::uint64_t hash = (low * 0x9E3779B97F4A7C15ull) ^ ((high + length) * 0xC2B2AE3D27D4EB4Full);
+    return hash ^ (hash >> 31);
+}
+}  // namespace
+
+// Numbers, flags, references and short strings: compared and hashed as two words, with no
+// look at scalars_ (a table of its own, so lengths never meet the other table's).
+PlistWriter::Ref PlistWriter::keepShortScalar(std::span<const std::uint8_t> head,
+                                              std::span<const std::uint8_t> tail) {
+    std::uint8_t packed[16] = {};
+    std::memcpy(packed, head.data(), head.size());
+    if (!tail.empty()) std::memcpy(packed + head.size(), tail.data(), tail.size());
+    ShortSlot key;
+    std::memcpy(&key.low, packed, 8);
+    std::memcpy(&key.high, packed + 8, 8);
+    key.length = static_cast<std::uint32_t>(head.size() + tail.size());
+    if ((shortCount_ + 1) * 2 > shortSlots_.size()) growShortTable();
+    const std::size_t mask = shortSlots_.size() - 1;
+    for (std::size_t slot = shortHash(key.low, key.high, key.length) & mask;; slot = (slot + 1) & mask) {
+        ShortSlot& held = shortSlots_[slot];
+        if (held.entry == 0) {
+            const std::size_t start = scalars_.size();
+            scalars_.insert(scalars_.end(), packed, packed + key.length);
+            entries_.push_back({static_cast<std::uint32_t>(start), key.length, Kind::Scalar, 0});
+            key.entry = static_cast<std::uint32_t>(entries_.size());
+            held = key;
+            ++shortCount_;
+            return key.entry - 1;
+        }
+        if (held.low == key.low && held.high == key.high && held.length == key.length) return held.entry - 1;
+    }
+}
+
+void PlistWriter::growShortTable() {
+    std::vector<ShortSlot> slots(shortSlots_.empty() ? 1024 : shortSlots_.size() * 2);
+    const std::size_t mask = slots.size() - 1;
+    for (const ShortSlot& held : shortSlots_) {
+        if (held.entry == 0) continue;
+        std::size_t slot = shortHash(held.low, held.high, held.length) & mask;
+        while (slots[slot].entry != 0) slot = (slot + 1) & mask;
+        slots[slot] = held;
+    }
+    shortSlots_ = std::move(slots);
 }
 
 void PlistWriter::growTable() {
@@ -122,10 +159,19 @@ PlistWriter::Ref PlistWriter::addString(std::string_view utf8) {
     std::uint8_t head[10];
     const auto* text = reinterpret_cast<const std::uint8_t*>(utf8.data());
     if (isAscii(utf8)) return keepScalar({head, writeMarker(head, 0x50, utf8.size())}, {text, utf8.size()});
-    const std::u16string units = toUtf16(utf8);
-    scratch_.resize(units.size() * 2);
-    for (std::size_t i = 0; i < units.size(); ++i) writeBigEndian(scratch_.data() + 2 * i, units[i], 2);
-    return keepScalar({head, writeMarker(head, 0x60, units.size())}, scratch_);
+    // Big-endian UTF-16, with invalid UTF-8 repaired as sanitizeUtf8 repairs it.
+    scratch_.resize(utf8.size() * 2);
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = decodeUtf8(utf8, i);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            writeBigEndian(scratch_.data() + 2 * units++, 0xD800 + (c >> 10), 2);
+            c = 0xDC00 + (c & 0x3FF);
+        }
+        writeBigEndian(scratch_.data() + 2 * units++, c, 2);
+    }
+    return keepScalar({head, writeMarker(head, 0x60, units)}, {scratch_.data(), units * 2});
 }
 
 PlistWriter::Ref PlistWriter::addInteger(std::int64_t value) {
