@@ -66,8 +66,8 @@ Decoder::Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, const
 
 std::optional<PlistReader::Ref> Decoder::item(std::string_view key) const {
     // Almost every key is plain ASCII and needs no escaping or repair.
-    if (plainKey(key)) return reader_.find(dictionary_, key);
-    return reader_.find(dictionary_, escapedKey(key));
+    if (plainKey(key)) return reader_.find(dictionary_, key, next_);
+    return reader_.find(dictionary_, escapedKey(key), next_);
 }
 
 bool Decoder::containsValueForKey(std::string_view key) const { return item(key).has_value(); }

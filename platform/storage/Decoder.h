@@ -87,6 +87,8 @@ class Decoder {
     PlistReader::Ref dictionary_;
     const std::string& className_;
     const std::vector<std::string>& classChain_;
+    // Keys are mostly read in the order they were written: where the next one is looked for first.
+    mutable std::uint32_t next_ = 0;
 };
 
 }  // namespace ui

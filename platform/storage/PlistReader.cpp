@@ -205,16 +205,8 @@ void PlistReader::readObject(Ref index) {
     }
 }
 
-PlistReader::Ref PlistReader::reference(std::size_t at) const {
-    const std::uint8_t* p = bytes_.data() + at;
-    switch (refWidth_) {
-        case 1:
-            return p[0];
-        case 2:
-            return static_cast<Ref>((p[0] << 8) | p[1]);
-        default:
-            return static_cast<Ref>(readBigEndian(p, refWidth_));
-    }
+PlistReader::Ref PlistReader::referenceOfWidth(const std::uint8_t* p) const {
+    return static_cast<Ref>(readBigEndian(p, refWidth_));
 }
 
 void PlistReader::checkReferences() {
@@ -227,7 +219,7 @@ void PlistReader::checkReferences() {
         for (std::size_t i = 0; i < refs; ++i) {
             // Wider than a Ref on purpose: an eight-byte reference past 2^32 must not wrap.
             const std::uint64_t ref =
-                refWidth_ <= 2 ? reference(object.payload + i * refWidth_)
+                refWidth_ <= 4 ? reference(object.payload + i * refWidth_)
                                : readBigEndian(bytes_.data() + object.payload + i * refWidth_, refWidth_);
             if (ref >= count) fail("object reference out of range");
             if (i >= keys) continue;
@@ -382,14 +374,45 @@ const PlistReader::KeyIndex& PlistReader::indexFor(Ref dictionary) const {
 }
 
 std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_view text) const {
+    std::uint32_t from = 0;
+    return find(dictionary, text, from);
+}
+
+bool PlistReader::hasDistinctKeys(Ref dictionary) const {
+    if (distinct_.empty()) {
+        distinct_.assign(objects_.size(), 0);
+        keySeen_.assign(keyTexts_.size() + 1, 0);
+    }
+    std::uint8_t& distinct = distinct_[dictionary];
+    if (distinct == 0) {
+        distinct = 1;
+        const Object& o = objects_[dictionary];
+        for (std::uint32_t pair = 0; pair < o.count; ++pair) {
+            std::uint32_t& seen = keySeen_[keyNumbers_[reference(o.payload + std::size_t{pair} * refWidth_)]];
+            if (seen == dictionary + 1) distinct = 2;
+            seen = dictionary + 1;
+        }
+    }
+    return distinct == 1;
+}
+
+std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_view text,
+                                                  std::uint32_t& next) const {
     const Object& o = objects_[dictionary];
     if (o.type != Type::Dictionary || o.count == 0) return std::nullopt;
     const std::uint32_t number = keyNumber(text);
     if (number == 0) return std::nullopt;
     if (o.count <= kScannedPairs) {
+        // Objects are mostly read in the order they were written: the pair after the last one
+        // found is tried first, where no other pair can hold the same key.
+        if (next < o.count && keyNumbers_[reference(o.payload + std::size_t{next} * refWidth_)] == number &&
+            hasDistinctKeys(dictionary))
+            return value(dictionary, next++);
         for (std::uint32_t pair = 0; pair < o.count; ++pair) {
-            if (keyNumbers_[reference(o.payload + std::size_t{pair} * refWidth_)] == number)
+            if (keyNumbers_[reference(o.payload + std::size_t{pair} * refWidth_)] == number) {
+                next = pair + 1;
                 return value(dictionary, pair);
+            }
         }
         return std::nullopt;
     }

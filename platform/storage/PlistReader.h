@@ -39,6 +39,9 @@ class PlistReader {
     // given while the file is checked, so a lookup hashes the text once and then compares
     // numbers: small dictionaries are scanned, larger ones indexed on their first lookup.
     std::optional<Ref> find(Ref dictionary, std::string_view key) const;
+    // The same, for a reader that looks up several keys of one dictionary: next is where the
+    // last lookup found its key (start at 0), tried first.
+    std::optional<Ref> find(Ref dictionary, std::string_view key, std::uint32_t& next) const;
 
     // The value of an object of that type; false, 0 or empty for another type.
     bool boolean(Ref object) const;
@@ -70,7 +73,22 @@ class PlistReader {
     void readObject(Ref object);
     void checkReferences();
     void checkStructure() const;
-    Ref reference(std::size_t at) const;
+    Ref reference(std::size_t at) const {
+        const std::uint8_t* p = bytes_.data() + at;
+        switch (refWidth_) {
+            case 1:
+                return p[0];
+            case 2:
+                return static_cast<Ref>((p[0] << 8) | p[1]);
+            case 4:
+                return (Ref{p[0]} << 24) | (Ref{p[1]} << 16) | (Ref{p[2]} << 8) | p[3];
+            default:
+                return referenceOfWidth(p);
+        }
+    }
+    Ref referenceOfWidth(const std::uint8_t* p) const;
+    // Whether no key is given twice; checked on first use.
+    bool hasDistinctKeys(Ref dictionary) const;
     // The key text of a string object: in place for one-byte strings, else decoded into scratch.
     std::string_view keyText(Ref key, std::string& scratch) const;
     void numberKey(Ref key);
@@ -85,10 +103,12 @@ class PlistReader {
     std::size_t refWidth_ = 0;
     Ref top_ = 0;
     std::vector<Object> objects_;
-    std::vector<std::uint32_t> keyNumbers_;  // per object: the key number of a key string, else 0
-    std::vector<KeyText> keyTexts_;          // by key number - 1
-    std::vector<std::uint32_t> keyTable_;    // open addressing over keyTexts_: number, 0 empty
-    mutable std::vector<KeyIndex> indexes_;  // per object; size 0: not yet built
+    std::vector<std::uint32_t> keyNumbers_;       // per object: the key number of a key string, else 0
+    std::vector<KeyText> keyTexts_;               // by key number - 1
+    std::vector<std::uint32_t> keyTable_;         // open addressing over keyTexts_: number, 0 empty
+    mutable std::vector<KeyIndex> indexes_;       // per object; size 0: not yet built
+    mutable std::vector<std::uint8_t> distinct_;  // per object: 0 unknown, 1 distinct keys, 2 not
+    mutable std::vector<std::uint32_t> keySeen_;  // per key number: the dictionary + 1 that last had it
     mutable std::vector<std::uint32_t> index_;
 };
 
