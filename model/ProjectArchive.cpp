@@ -43,11 +43,12 @@ class GraphCheck {
     void element(const ElementPtr& e, int depth) {
         once(e.get(), "an element is referenced twice");
         if (++elements_ > kMaxElements) refuse("more than 10000 elements");
-        if (auto g = std::dynamic_pointer_cast<GroupedElement>(e)) {
+        // Plain casts: the check holds no reference of its own.
+        if (auto* g = dynamic_cast<const GroupedElement*>(e.get())) {
             if (depth + 1 > kMaxGroupDepth) refuse("groups nested deeper than 32");
             for (const auto& m : g->elementsInGroup) element(m, depth + 1);
         }
-        if (auto plain = std::dynamic_pointer_cast<PlainElement>(e)) {
+        if (auto* plain = dynamic_cast<const PlainElement*>(e.get())) {
             const bool imageElement = plain->storedName == "ImageElem";
             for (const auto& [key, value] : plain->extraValues)
                 kept(value, imageElement && key == "imageArea");
@@ -88,7 +89,8 @@ void linkElement(const ElementPtr& e, const PagePtr& page, const std::shared_ptr
     e->page = page;
     e->group = group;
     if (group && group->elementView && e->elementView) group->elementView->addSubview(e->elementView);
-    if (auto g = std::dynamic_pointer_cast<GroupedElement>(e)) {
+    if (dynamic_cast<GroupedElement*>(e.get())) {
+        const auto g = std::static_pointer_cast<GroupedElement>(e);
         for (const auto& m : g->elementsInGroup) linkElement(m, page, g);
     }
 }

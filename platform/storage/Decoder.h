@@ -46,6 +46,8 @@ class Decoder {
     std::shared_ptr<T> decodeObjectForKey(std::string_view key) {
         return std::dynamic_pointer_cast<T>(decodeObjectForKey(key));
     }
+    // As decodeObjectIfReferenceForKey, then the string it is; none when it is none.
+    std::optional<std::string> decodeStringIfReferenceForKey(std::string_view key);
     // none when missing or not a string (data, array...).
     std::optional<std::string> decodeStringForKey(std::string_view key);
     std::optional<std::vector<std::uint8_t>> decodeDataForKey(std::string_view key);

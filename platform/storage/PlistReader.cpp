@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "platform/base/Exception.h"
-#include "platform/base/StringUtil.h"
 
 namespace ui {
 
@@ -212,7 +211,10 @@ PlistReader::Ref PlistReader::referenceOfWidth(const std::uint8_t* p) const {
 void PlistReader::checkReferences() {
     const std::size_t count = objects_.size();
     keyNumbers_.assign(count, 0);
-    for (const Object& object : objects_) {
+    distinct_.assign(count, true);
+    keySeen_.assign(1, 0);
+    for (std::size_t index = 0; index < count; ++index) {
+        const Object& object = objects_[index];
         if (object.type != Type::Array && object.type != Type::Dictionary) continue;
         const std::size_t keys = object.type == Type::Dictionary ? object.count : 0;
         const std::size_t refs = object.count + keys;
@@ -226,6 +228,10 @@ void PlistReader::checkReferences() {
             if (objects_[static_cast<std::size_t>(ref)].type != Type::String)
                 fail("dictionary key is not a string");
             if (keyNumbers_[static_cast<std::size_t>(ref)] == 0) numberKey(static_cast<Ref>(ref));
+            // Whether a key comes twice in this dictionary.
+            std::uint32_t& seen = keySeen_[keyNumbers_[static_cast<std::size_t>(ref)]];
+            if (seen == index + 1) distinct_[index] = false;
+            seen = static_cast<std::uint32_t>(index + 1);
         }
     }
 }
@@ -258,6 +264,7 @@ void PlistReader::numberKey(Ref key) {
         const std::uint32_t held = keyTable_[slot];
         if (held == 0) {
             keyTexts_.push_back({hash, key});
+            keySeen_.push_back(0);
             keyTable_[slot] = static_cast<std::uint32_t>(keyTexts_.size());
             keyNumbers_[key] = keyTable_[slot];
             return;
@@ -272,15 +279,33 @@ void PlistReader::numberKey(Ref key) {
 
 std::uint32_t PlistReader::keyNumber(std::string_view text) const {
     if (keyTable_.empty()) return 0;
+    // Readers ask for the same few constant keys over and over; the characters are compared as
+    // well, since a key held in a string may lie where another lay.
+    const auto place = reinterpret_cast<std::uintptr_t>(text.data());
+    CachedText& cached = textCache_[((place >> 3) ^ text.size()) & (textCache_.size() - 1)];
+    if (cached.data == text.data() && cached.size == text.size() &&
+        std::memcmp(cached.text, text.data(), text.size()) == 0)
+        return cached.number;
+    std::uint32_t number = 0;
     const std::uint64_t hash = hashText(text);
     const std::size_t mask = keyTable_.size() - 1;
     std::string scratch;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t held = keyTable_[slot];
-        if (held == 0) return 0;
+        if (held == 0) break;
         const KeyText& other = keyTexts_[held - 1];
-        if (other.hash == hash && keyText(other.object, scratch) == text) return held;
+        if (other.hash == hash && keyText(other.object, scratch) == text) {
+            number = held;
+            break;
+        }
     }
+    if (text.size() <= sizeof cached.text) {
+        cached.data = text.data();
+        cached.size = text.size();
+        cached.number = number;
+        std::memcpy(cached.text, text.data(), text.size());
+    }
+    return number;
 }
 
 // Depth-first from the top with an explicit stack. A container's height (the deepest chain of
@@ -378,24 +403,6 @@ std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_vi
     return find(dictionary, text, from);
 }
 
-bool PlistReader::hasDistinctKeys(Ref dictionary) const {
-    if (distinct_.empty()) {
-        distinct_.assign(objects_.size(), 0);
-        keySeen_.assign(keyTexts_.size() + 1, 0);
-    }
-    std::uint8_t& distinct = distinct_[dictionary];
-    if (distinct == 0) {
-        distinct = 1;
-        const Object& o = objects_[dictionary];
-        for (std::uint32_t pair = 0; pair < o.count; ++pair) {
-            std::uint32_t& seen = keySeen_[keyNumbers_[reference(o.payload + std::size_t{pair} * refWidth_)]];
-            if (seen == dictionary + 1) distinct = 2;
-            seen = dictionary + 1;
-        }
-    }
-    return distinct == 1;
-}
-
 std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_view text,
                                                   std::uint32_t& next) const {
     const Object& o = objects_[dictionary];
@@ -406,7 +413,7 @@ std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_vi
         // Objects are mostly read in the order they were written: the pair after the last one
         // found is tried first, where no other pair can hold the same key.
         if (next < o.count && keyNumbers_[reference(o.payload + std::size_t{next} * refWidth_)] == number &&
-            hasDistinctKeys(dictionary))
+            distinct_[dictionary])
             return value(dictionary, next++);
         for (std::uint32_t pair = 0; pair < o.count; ++pair) {
             if (keyNumbers_[reference(o.payload + std::size_t{pair} * refWidth_)] == number) {
@@ -456,16 +463,29 @@ std::string PlistReader::string(Ref object) const {
     const std::uint8_t* text = bytes_.data() + o.payload;
     if (!(o.count & 0x80000000u)) return std::string(reinterpret_cast<const char*>(text), o.count);
     const std::uint32_t units = o.count & 0x7FFFFFFFu;
-    std::string out;
-    out.reserve(units);
+    // At most three bytes a unit (a pair of units is four), written in place.
+    std::string out(std::size_t{units} * 3, '\0');
+    char* at = out.data();
+    auto put = [&](std::uint32_t byte) { *at++ = static_cast<char>(byte); };
     for (std::uint32_t i = 0; i < units; ++i) {
-        char32_t c = static_cast<char32_t>(readBigEndian(text + 2 * i, 2));
+        std::uint32_t c = (std::uint32_t{text[2 * i]} << 8) | text[2 * i + 1];
         if (c >= 0xD800 && c <= 0xDBFF) {  // checked to be followed by its low half
-            const auto low = static_cast<char32_t>(readBigEndian(text + 2 * (++i), 2));
+            ++i;
+            const std::uint32_t low = (std::uint32_t{text[2 * i]} << 8) | text[2 * i + 1];
             c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
         }
-        appendUtf8(out, c);
+        if (c < 0x80) {
+            put(c);
+        } else if (c < 0x800) {
+            put(0xC0 | (c >> 6)), put(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            put(0xE0 | (c >> 12)), put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
+        } else {
+            put(0xF0 | (c >> 18)), put(0x80 | ((c >> 12) & 0x3F)), put(0x80 | ((c >> 6) & 0x3F)),
+                put(0x80 | (c & 0x3F));
+        }
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 

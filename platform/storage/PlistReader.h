@@ -5,6 +5,7 @@
 // no container inside itself and nesting no deeper than kMaxNesting. Everything after that reads
 // the checked bytes on demand. The bytes must outlive the reader.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -87,8 +88,7 @@ class PlistReader {
         }
     }
     Ref referenceOfWidth(const std::uint8_t* p) const;
-    // Whether no key is given twice; checked on first use.
-    bool hasDistinctKeys(Ref dictionary) const;
+
     // The key text of a string object: in place for one-byte strings, else decoded into scratch.
     std::string_view keyText(Ref key, std::string& scratch) const;
     void numberKey(Ref key);
@@ -103,12 +103,19 @@ class PlistReader {
     std::size_t refWidth_ = 0;
     Ref top_ = 0;
     std::vector<Object> objects_;
-    std::vector<std::uint32_t> keyNumbers_;       // per object: the key number of a key string, else 0
-    std::vector<KeyText> keyTexts_;               // by key number - 1
-    std::vector<std::uint32_t> keyTable_;         // open addressing over keyTexts_: number, 0 empty
-    mutable std::vector<KeyIndex> indexes_;       // per object; size 0: not yet built
-    mutable std::vector<std::uint8_t> distinct_;  // per object: 0 unknown, 1 distinct keys, 2 not
-    mutable std::vector<std::uint32_t> keySeen_;  // per key number: the dictionary + 1 that last had it
+    std::vector<std::uint32_t> keyNumbers_;  // per object: the key number of a key string, else 0
+    std::vector<KeyText> keyTexts_;          // by key number - 1
+    std::vector<std::uint32_t> keyTable_;    // open addressing over keyTexts_: number, 0 empty
+    struct CachedText {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        std::uint32_t number = 0;
+        char text[40];  // the characters that lay there
+    };
+    mutable std::array<CachedText, 64> textCache_{};  // by where the text lies
+    mutable std::vector<KeyIndex> indexes_;           // per object; size 0: not yet built
+    std::vector<bool> distinct_;                      // per object: no key comes twice in it
+    std::vector<std::uint32_t> keySeen_;              // per key number: the last object (+ 1) that had it
     mutable std::vector<std::uint32_t> index_;
 };
 
