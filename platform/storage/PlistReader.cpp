@@ -324,9 +324,11 @@ void PlistReader::checkStructure() const {
     auto isContainer = [&](Ref r) {
         return objects_[r].type == Type::Array || objects_[r].type == Type::Dictionary;
     };
+    // A dictionary's keys were checked to be strings, so only its values are walked.
+    auto firstChild = [&](Ref r) { return objects_[r].type == Type::Dictionary ? objects_[r].count : 0; };
     if (!isContainer(top_)) return;
     state[top_] = kActive;
-    stack.push_back({top_, 0, 1});
+    stack.push_back({top_, firstChild(top_), 1});
     while (!stack.empty()) {
         Frame& frame = stack.back();
         const Object& object = objects_[frame.object];
@@ -351,7 +353,7 @@ void PlistReader::checkStructure() const {
         }
         if (static_cast<int>(stack.size()) >= kMaxNesting) fail("nested too deeply");
         state[child] = kActive;
-        stack.push_back({child, 0, 1});
+        stack.push_back({child, firstChild(child), 1});
     }
 }
 
