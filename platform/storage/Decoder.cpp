@@ -150,14 +150,7 @@ std::shared_ptr<Codable> Decoder::decodeObjectIfReferenceForKey(std::string_view
 std::optional<std::string> Decoder::decodeStringIfReferenceForKey(std::string_view key) {
     auto value = item(key);
     if (!value || reader_.type(*value) != Type::Uid) return std::nullopt;
-    const std::uint64_t uid = reader_.uid(*value);
-    const auto object = unarchiver_.objectForUid(uid);
-    if (!object) return std::nullopt;
-    // A stored string is always decoded as a string object: no cast to find that out.
-    if (unarchiver_.storesString(uid)) return static_cast<const StringObject&>(*object).value;
-    const auto* string = dynamic_cast<const StringObject*>(object.get());
-    if (!string) return std::nullopt;
-    return string->value;
+    return unarchiver_.stringForUid(reader_.uid(*value));
 }
 
 std::optional<std::string> Decoder::decodeStringForKey(std::string_view key) {

@@ -98,6 +98,17 @@ std::shared_ptr<Codable> KeyedUnarchiver::objectForUid(std::uint64_t uid) {
     return decoded_[uid];
 }
 
+std::optional<std::string> KeyedUnarchiver::stringForUid(std::uint64_t uid) {
+    if (uid != 0 && uid < count_ && !decoded_[uid]) {
+        const PlistReader::Ref entry = reader_.item(objects_, static_cast<std::size_t>(uid));
+        if (reader_.type(entry) == Type::String) return reader_.string(entry);
+    }
+    const auto object = objectForUid(uid);
+    const auto* string = dynamic_cast<const StringObject*>(object.get());
+    if (!string) return std::nullopt;
+    return string->value;
+}
+
 void KeyedUnarchiver::countValue() {
     if (valuesLeft_ == 0) fail("the archive's shared values expand to more than its size allows");
     --valuesLeft_;

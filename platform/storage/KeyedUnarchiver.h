@@ -53,11 +53,9 @@ class KeyedUnarchiver {
 
     std::shared_ptr<Codable> root(const std::string& rootKey);
     std::shared_ptr<Codable> objectForUid(std::uint64_t uid);
-    // Whether the entry of a uid in range is a stored string (decoded as a StringObject).
-    bool storesString(std::uint64_t uid) const {
-        return reader_.type(reader_.item(objects_, static_cast<std::size_t>(uid))) ==
-               PlistReader::Type::String;
-    }
+    // The string a uid refers to; none for the null object and objects of other classes. A
+    // stored string not decoded yet is read without making an object of it.
+    std::optional<std::string> stringForUid(std::uint64_t uid);
     std::shared_ptr<Codable> decodeEntry(PlistReader::Ref entry);
     std::shared_ptr<Codable> decodeClassed(PlistReader::Ref dictionary);
     // A stored class, read and checked against the registry once however many objects use it.

@@ -409,14 +409,16 @@ std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_vi
                                                   std::uint32_t& next) const {
     const Object& o = objects_[dictionary];
     if (o.type != Type::Dictionary || o.count == 0) return std::nullopt;
+    // Objects are mostly read in the order they were written: the pair after the last one found
+    // is tried first, by its characters, where no other pair can hold the same key.
+    if (next < o.count && distinct_[dictionary]) {
+        const Object& k = objects_[reference(o.payload + std::size_t{next} * refWidth_)];
+        if (k.count == text.size() && std::memcmp(bytes_.data() + k.payload, text.data(), text.size()) == 0)
+            return value(dictionary, next++);
+    }
     const std::uint32_t number = keyNumber(text);
     if (number == 0) return std::nullopt;
     if (o.count <= kScannedPairs) {
-        // Objects are mostly read in the order they were written: the pair after the last one
-        // found is tried first, where no other pair can hold the same key.
-        if (next < o.count && keyNumbers_[reference(o.payload + std::size_t{next} * refWidth_)] == number &&
-            distinct_[dictionary])
-            return value(dictionary, next++);
         for (std::uint32_t pair = 0; pair < o.count; ++pair) {
             if (keyNumbers_[reference(o.payload + std::size_t{pair} * refWidth_)] == number) {
                 next = pair + 1;
