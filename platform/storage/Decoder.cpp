@@ -65,6 +65,11 @@ Decoder::Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, const
       classChain_(classChain) {}
 
 std::optional<PlistReader::Ref> Decoder::item(std::string_view key) const {
+    // A key that does not begin with "$" and stands in the file as given is valid UTF-8 (the file
+    // was checked), so it needs no escaping or repair.
+    if (!key.empty() && key[0] != '$') {
+        if (auto found = reader_.findAtNext(dictionary_, key, next_)) return found;
+    }
     // Almost every key is plain ASCII and needs no escaping or repair.
     if (plainKey(key)) return reader_.find(dictionary_, key, next_);
     return reader_.find(dictionary_, escapedKey(key), next_);

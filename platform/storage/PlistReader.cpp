@@ -405,17 +405,23 @@ std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_vi
     return find(dictionary, text, from);
 }
 
+std::optional<PlistReader::Ref> PlistReader::findAtNext(Ref dictionary, std::string_view text,
+                                                        std::uint32_t& next) const {
+    // Objects are mostly read in the order they were written: the pair after the last one found
+    // is tried by its characters, where no other pair can hold the same key.
+    const Object& o = objects_[dictionary];
+    if (o.type != Type::Dictionary || next >= o.count || !distinct_[dictionary]) return std::nullopt;
+    const Object& k = objects_[reference(o.payload + std::size_t{next} * refWidth_)];
+    if (k.count != text.size() || std::memcmp(bytes_.data() + k.payload, text.data(), text.size()) != 0)
+        return std::nullopt;
+    return value(dictionary, next++);
+}
+
 std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_view text,
                                                   std::uint32_t& next) const {
     const Object& o = objects_[dictionary];
     if (o.type != Type::Dictionary || o.count == 0) return std::nullopt;
-    // Objects are mostly read in the order they were written: the pair after the last one found
-    // is tried first, by its characters, where no other pair can hold the same key.
-    if (next < o.count && distinct_[dictionary]) {
-        const Object& k = objects_[reference(o.payload + std::size_t{next} * refWidth_)];
-        if (k.count == text.size() && std::memcmp(bytes_.data() + k.payload, text.data(), text.size()) == 0)
-            return value(dictionary, next++);
-    }
+    if (auto found = findAtNext(dictionary, text, next)) return found;
     const std::uint32_t number = keyNumber(text);
     if (number == 0) return std::nullopt;
     if (o.count <= kScannedPairs) {

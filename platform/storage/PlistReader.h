@@ -43,6 +43,8 @@ class PlistReader {
     // The same, for a reader that looks up several keys of one dictionary: next is where the
     // last lookup found its key (start at 0), tried first.
     std::optional<Ref> find(Ref dictionary, std::string_view key, std::uint32_t& next) const;
+    // Only the pair at next, compared as stored in one-byte characters; none when it is not key.
+    std::optional<Ref> findAtNext(Ref dictionary, std::string_view key, std::uint32_t& next) const;
 
     // The value of an object of that type; false, 0 or empty for another type.
     bool boolean(Ref object) const;
