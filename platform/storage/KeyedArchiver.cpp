@@ -32,8 +32,10 @@ bool plainKey(std::string_view key) {
 }  // namespace
 
 PlistWriter::Ref KeyedArchiver::keyRef(std::string_view key) {
-    const auto place = reinterpret_cast<std::uintptr_t>(key.data());
-    CachedKey& cached = keyCache_[((place >> 3) ^ key.size()) & (keyCache_.size() - 1)];
+    // The top bits of a multiplicative hash: constants that lie side by side spread apart.
+    const auto place = reinterpret_cast<std::uintptr_t>(key.data()) + key.size();
+    if (keyCache_.empty()) keyCache_.resize(kCachedKeys);
+    CachedKey& cached = keyCache_[(place * 0x9E3779B97F4A7C15ull) >> (64 - kCachedKeyBits)];
     // The characters are compared as well: a key held in a string may lie where another lay.
     if (cached.data == key.data() && cached.size == key.size() &&
         std::memcmp(cached.text, key.data(), key.size()) == 0)

@@ -5,7 +5,6 @@
 // "$classname" and "$classes"). Graphs that the unarchiver would refuse (an object inside
 // itself, nesting deeper than kMaxDepth) throw ui::Exception instead of being written.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,7 +72,9 @@ class KeyedArchiver {
         PlistWriter::Ref ref = 0;
         char text[40];  // the characters that lay there
     };
-    std::array<CachedKey, 256> keyCache_{};
+    static constexpr int kCachedKeyBits = 10;
+    static constexpr std::size_t kCachedKeys = std::size_t{1} << kCachedKeyBits;
+    std::vector<CachedKey> keyCache_;
     // One image object per image, so that an image used twice is stored once.
     std::unordered_map<const Image*, std::shared_ptr<const Codable>> images_;
     // Keeps every archived object alive until the end, so no address is reused for another.

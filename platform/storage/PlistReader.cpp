@@ -281,8 +281,10 @@ std::uint32_t PlistReader::keyNumber(std::string_view text) const {
     if (keyTable_.empty()) return 0;
     // Readers ask for the same few constant keys over and over; the characters are compared as
     // well, since a key held in a string may lie where another lay.
-    const auto place = reinterpret_cast<std::uintptr_t>(text.data());
-    CachedText& cached = textCache_[((place >> 3) ^ text.size()) & (textCache_.size() - 1)];
+    // The top bits of a multiplicative hash: constants that lie side by side spread apart.
+    const auto place = reinterpret_cast<std::uintptr_t>(text.data()) + text.size();
+    if (textCache_.empty()) textCache_.resize(kCachedTexts);
+    CachedText& cached = textCache_[(place * 0x9E3779B97F4A7C15ull) >> (64 - kCachedTextBits)];
     if (cached.data == text.data() && cached.size == text.size() &&
         std::memcmp(cached.text, text.data(), text.size()) == 0)
         return cached.number;

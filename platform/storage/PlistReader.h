@@ -5,7 +5,6 @@
 // no container inside itself and nesting no deeper than kMaxNesting. Everything after that reads
 // the checked bytes on demand. The bytes must outlive the reader.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -114,10 +113,12 @@ class PlistReader {
         std::uint32_t number = 0;
         char text[40];  // the characters that lay there
     };
-    mutable std::array<CachedText, 64> textCache_{};  // by where the text lies
-    mutable std::vector<KeyIndex> indexes_;           // per object; size 0: not yet built
-    std::vector<bool> distinct_;                      // per object: no key comes twice in it
-    std::vector<std::uint32_t> keySeen_;              // per key number: the last object (+ 1) that had it
+    static constexpr int kCachedTextBits = 10;
+    static constexpr std::size_t kCachedTexts = std::size_t{1} << kCachedTextBits;
+    mutable std::vector<CachedText> textCache_;  // by where the text lies
+    mutable std::vector<KeyIndex> indexes_;      // per object; size 0: not yet built
+    std::vector<bool> distinct_;                 // per object: no key comes twice in it
+    std::vector<std::uint32_t> keySeen_;         // per key number: the last object (+ 1) that had it
     mutable std::vector<std::uint32_t> index_;
 };
 
