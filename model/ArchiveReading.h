@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/storage/ArrayObject.h"
@@ -14,18 +15,16 @@
 
 namespace wm {
 
-inline std::optional<std::string> readOptionalString(ui::Decoder& decoder, const std::string& key) {
-    auto s = std::dynamic_pointer_cast<ui::StringObject>(decoder.decodeObjectIfReferenceForKey(key));
-    if (!s) return std::nullopt;
-    return s->value;
+inline std::optional<std::string> readOptionalString(ui::Decoder& decoder, std::string_view key) {
+    return decoder.decodeStringIfReferenceForKey(key);
 }
 
-inline std::string readString(ui::Decoder& decoder, const std::string& key) {
+inline std::string readString(ui::Decoder& decoder, std::string_view key) {
     return readOptionalString(decoder, key).value_or("");
 }
 
 template <typename T>
-std::vector<std::shared_ptr<T>> readList(ui::Decoder& decoder, const std::string& key) {
+std::vector<std::shared_ptr<T>> readList(ui::Decoder& decoder, std::string_view key) {
     std::vector<std::shared_ptr<T>> out;
     auto array = std::dynamic_pointer_cast<ui::ArrayObject>(decoder.decodeObjectIfReferenceForKey(key));
     if (!array) return out;

@@ -10,7 +10,7 @@
 
 namespace wm {
 
-class GroupedElement : public Element {
+class GroupedElement final : public Element {
   public:
     GroupedElement();
 

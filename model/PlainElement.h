@@ -11,7 +11,7 @@
 
 namespace wm {
 
-class PlainElement : public Element {
+class PlainElement final : public Element {
   public:
     PlainElement(std::string storedName, std::string displayName);
 

@@ -47,7 +47,7 @@ namespace {
 void linkElements(const std::vector<ElementPtr>& elements, ElementHost* editor) {
     for (const auto& element : elements) {
         element->mainViewController = editor;
-        if (auto group = std::dynamic_pointer_cast<GroupedElement>(element))
+        if (auto* group = dynamic_cast<const GroupedElement*>(element.get()))
             linkElements(group->elementsInGroup, editor);
     }
 }

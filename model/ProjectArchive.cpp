@@ -1,6 +1,7 @@
 #include "model/ProjectArchive.h"
 
 #include <exception>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "canvas/ElementView.h"
@@ -44,11 +45,15 @@ class GraphCheck {
     void element(const ElementPtr& e, int depth) {
         once(e.get(), "an element is referenced twice");
         if (++elements_ > kMaxElements) refuse("more than 10000 elements");
-        if (auto g = std::dynamic_pointer_cast<GroupedElement>(e)) {
+        // Both classes are final, so comparing the type is the cast, at a fraction of its cost.
+        const std::type_info& type = typeid(*e);
+        if (type == typeid(GroupedElement)) {
             if (depth + 1 > kMaxGroupDepth) refuse("groups nested deeper than 32");
-            for (const auto& m : g->elementsInGroup) element(m, depth + 1);
+            for (const auto& m : static_cast<const GroupedElement&>(*e).elementsInGroup)
+                element(m, depth + 1);
         }
-        if (auto plain = std::dynamic_pointer_cast<PlainElement>(e)) {
+        if (type == typeid(PlainElement)) {
+            const auto* plain = static_cast<const PlainElement*>(e.get());
             const bool imageElement = plain->storedName == "ImageElem";
             for (const auto& [key, value] : plain->extraValues)
                 kept(value, imageElement && key == "imageArea");
@@ -89,7 +94,8 @@ void linkElement(const ElementPtr& e, const PagePtr& page, const std::shared_ptr
     e->page = page;
     e->group = group;
     if (group && group->elementView && e->elementView) group->elementView->addSubview(e->elementView);
-    if (auto g = std::dynamic_pointer_cast<GroupedElement>(e)) {
+    if (typeid(*e) == typeid(GroupedElement)) {
+        const auto g = std::static_pointer_cast<GroupedElement>(e);
         for (const auto& m : g->elementsInGroup) linkElement(m, page, g);
     }
 }

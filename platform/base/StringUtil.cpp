@@ -8,10 +8,7 @@
 
 namespace ui {
 
-namespace {
-
-// Decodes one code point at s[i], advancing i; bad sequences give U+FFFD and consume one byte.
-char32_t decodeOne(const std::string& s, size_t& i) {
+char32_t decodeUtf8(std::string_view s, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char c = byte(i);
     if (c < 0x80) {
@@ -40,6 +37,8 @@ char32_t decodeOne(const std::string& s, size_t& i) {
     i += len;
     return cp;
 }
+
+namespace {
 
 // Length of the leading decimal number after white space, or 0.
 size_t scanNumber(const std::string& s, size_t start, bool allowFraction) {
@@ -88,10 +87,11 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::u16string toUtf16(const std::string& s) {
+std::u16string toUtf16(std::string_view s) {
     std::u16string out;
+    out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
-        char32_t cp = decodeOne(s, i);
+        char32_t cp = decodeUtf8(s, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -120,7 +120,7 @@ std::string fromUtf16(const std::u16string& s) {
 
 size_t utf16Length(const std::string& s) {
     size_t n = 0;
-    for (size_t i = 0; i < s.size();) n += decodeOne(s, i) >= 0x10000 ? 2 : 1;
+    for (size_t i = 0; i < s.size();) n += decodeUtf8(s, i) >= 0x10000 ? 2 : 1;
     return n;
 }
 
@@ -138,7 +138,7 @@ std::string sanitizeUtf8(const std::string& s) {
         return s;
     std::string out;
     out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) appendUtf8(out, decodeOne(s, i));
+    for (size_t i = 0; i < s.size();) appendUtf8(out, decodeUtf8(s, i));
     return out;
 }
 

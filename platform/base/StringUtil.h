@@ -3,6 +3,7 @@
 // code units, and the lenient number parsing of floatValue and intValue.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -17,7 +18,10 @@ std::string utf16Substring(const std::string& s, size_t from, size_t n);
 std::string sanitizeUtf8(const std::string& s);
 // Appends one code point as UTF-8.
 void appendUtf8(std::string& out, char32_t codePoint);
-std::u16string toUtf16(const std::string& s);
+// The code point at s[i], moving i past it; a bad sequence gives U+FFFD and moves one byte.
+char32_t decodeUtf8(std::string_view s, size_t& i);
+// Invalid UTF-8 bytes become U+FFFD, as sanitizeUtf8 repairs them.
+std::u16string toUtf16(std::string_view s);
 std::string fromUtf16(const std::u16string& s);
 
 // Leading white space, then the longest decimal number (sign, digits, fraction, exponent); 0 when

@@ -1,55 +1,34 @@
 #include "platform/storage/Coder.h"
 
 #include "platform/base/Exception.h"
-#include "platform/base/StringUtil.h"
 #include "platform/storage/ImageObject.h"
 #include "platform/storage/KeyedArchiver.h"
 #include "platform/storage/StringObject.h"
 
 namespace ui {
 
-namespace {
-// The archive reserves keys that begin with "$"; the platform escapes them with one more "$".
-std::string escapedKey(std::string_view key) {
-    const std::string k = sanitizeUtf8(std::string(key));
-    return !k.empty() && k[0] == '$' ? "$" + k : k;
-}
+Coder::Coder(KeyedArchiver& archiver)
+    : archiver_(archiver), writer_(archiver.writer_), start_(archiver.pendingKeys_.size()) {}
 
-bool plainKey(std::string_view key) {
-    if (key.empty() || key[0] == '$') return false;
-    for (char c : key) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    }
-    return true;
-}
-}  // namespace
-
-Coder::Coder(KeyedArchiver& archiver) : archiver_(archiver), writer_(archiver.writer_) {}
-
-void Coder::set(std::string_view key, PlistWriter::Ref value) {
-    // Almost every key is plain ASCII and needs no escaping or repair.
-    if (plainKey(key)) {
-        setKey(writer_.addString(key), value);
-    } else {
-        setKey(writer_.addString(escapedKey(key)), value);
-    }
-}
-
-void Coder::setReserved(std::string_view key, PlistWriter::Ref value) {
-    setKey(writer_.addString(key), value);
-}
+void Coder::set(std::string_view key, PlistWriter::Ref value) { setKey(archiver_.keyRef(key), value); }
 
 void Coder::setKey(PlistWriter::Ref key, PlistWriter::Ref value) {
     // Equal keys are one entry of the writer, so a key given again is found by its reference and
     // keeps its first place with the last value.
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key) {
-            values_[i] = value;
-            return;
+    auto& keys = archiver_.pendingKeys_;
+    auto& values = archiver_.pendingValues_;
+    const std::uint64_t bit = std::uint64_t{1} << (key & 63);
+    if (keyMask_ & bit) {
+        for (std::size_t i = start_; i < keys.size(); ++i) {
+            if (keys[i] == key) {
+                values[i] = value;
+                return;
+            }
         }
     }
-    keys_.push_back(key);
-    values_.push_back(value);
+    keyMask_ |= bit;
+    keys.push_back(key);
+    values.push_back(value);
 }
 
 void Coder::encodeObject(const std::shared_ptr<const Codable>& object, std::string_view key) {

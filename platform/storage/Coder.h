@@ -49,15 +49,16 @@ class Coder {
     friend class KeyedArchiver;
     explicit Coder(KeyedArchiver& archiver);
     void set(std::string_view key, PlistWriter::Ref value);
-    // A key of the archive's own ("$class"), stored as given.
-    void setReserved(std::string_view key, PlistWriter::Ref value);
     void setKey(PlistWriter::Ref key, PlistWriter::Ref value);
 
     KeyedArchiver& archiver_;
     PlistWriter& writer_;
-    // The object's dictionary so far, in the order the keys were first given.
-    std::vector<PlistWriter::Ref> keys_;
-    std::vector<PlistWriter::Ref> values_;
+    // The object's dictionary so far, in the order the keys were first given: the archiver's
+    // pending keys and values from start_ on. Objects encoded meanwhile stack theirs above and
+    // take them away when they are done.
+    std::size_t start_;
+    // A bit per key given (its reference mod 64): a key whose bit is clear is new, unscanned.
+    std::uint64_t keyMask_ = 0;
 };
 
 }  // namespace ui

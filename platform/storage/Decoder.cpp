@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/base/Exception.h"
@@ -24,6 +25,20 @@ std::string escapedKey(std::string_view key) {
     return !k.empty() && k[0] == '$' ? "$" + k : k;
 }
 
+// Not empty, not "$..." and ASCII, checked eight bytes at a time.
+bool plainKey(std::string_view key) {
+    if (key.empty() || key[0] == '$') return false;
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, key.data() + i, 8);
+        high |= word;
+    }
+    for (; i < key.size(); ++i) high |= static_cast<unsigned char>(key[i]);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 // A stored number as a double; none for other types.
 std::optional<double> numberOf(const PlistReader& reader, std::optional<PlistReader::Ref> value) {
     if (!value) return std::nullopt;
@@ -41,21 +56,23 @@ std::optional<double> numberOf(const PlistReader& reader, std::optional<PlistRea
 
 }  // namespace
 
-Decoder::Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, std::string className,
-                 std::vector<std::string> classChain)
+Decoder::Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, const std::string& className,
+                 const std::vector<std::string>& classChain)
     : unarchiver_(unarchiver),
       reader_(unarchiver.reader_),
       dictionary_(dictionary),
-      className_(std::move(className)),
-      classChain_(std::move(classChain)) {}
+      className_(className),
+      classChain_(classChain) {}
 
 std::optional<PlistReader::Ref> Decoder::item(std::string_view key) const {
+    // A key that does not begin with "$" and stands in the file as given is valid UTF-8 (the file
+    // was checked), so it needs no escaping or repair.
+    if (!key.empty() && key[0] != '$') {
+        if (auto found = reader_.findAtNext(dictionary_, key, next_)) return found;
+    }
     // Almost every key is plain ASCII and needs no escaping or repair.
-    const bool plain = !key.empty() && key[0] != '$' && std::all_of(key.begin(), key.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80;
-    });
-    if (plain) return reader_.find(dictionary_, key);
-    return reader_.find(dictionary_, escapedKey(key));
+    if (plainKey(key)) return reader_.find(dictionary_, key, next_);
+    return reader_.find(dictionary_, escapedKey(key), next_);
 }
 
 bool Decoder::containsValueForKey(std::string_view key) const { return item(key).has_value(); }
@@ -133,6 +150,12 @@ std::shared_ptr<Codable> Decoder::decodeObjectIfReferenceForKey(std::string_view
     auto value = item(key);
     if (!value || reader_.type(*value) != Type::Uid) return nullptr;
     return unarchiver_.objectForUid(reader_.uid(*value));
+}
+
+std::optional<std::string> Decoder::decodeStringIfReferenceForKey(std::string_view key) {
+    auto value = item(key);
+    if (!value || reader_.type(*value) != Type::Uid) return std::nullopt;
+    return unarchiver_.stringForUid(reader_.uid(*value));
 }
 
 std::optional<std::string> Decoder::decodeStringForKey(std::string_view key) {

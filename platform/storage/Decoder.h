@@ -46,6 +46,8 @@ class Decoder {
     std::shared_ptr<T> decodeObjectForKey(std::string_view key) {
         return std::dynamic_pointer_cast<T>(decodeObjectForKey(key));
     }
+    // As decodeObjectIfReferenceForKey, then the string it is; none when it is none.
+    std::optional<std::string> decodeStringIfReferenceForKey(std::string_view key);
     // none when missing or not a string (data, array...).
     std::optional<std::string> decodeStringForKey(std::string_view key);
     std::optional<std::vector<std::uint8_t>> decodeDataForKey(std::string_view key);
@@ -76,16 +78,19 @@ class Decoder {
 
   private:
     friend class KeyedUnarchiver;
-    Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, std::string className,
-            std::vector<std::string> classChain);
+    // The name and chain belong to the unarchiver and outlive the decoder.
+    Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, const std::string& className,
+            const std::vector<std::string>& classChain);
     std::optional<PlistReader::Ref> item(std::string_view key) const;
     ArchiveValue valueOf(PlistReader::Ref value);
 
     KeyedUnarchiver& unarchiver_;
     const PlistReader& reader_;
     PlistReader::Ref dictionary_;
-    std::string className_;
-    std::vector<std::string> classChain_;
+    const std::string& className_;
+    const std::vector<std::string>& classChain_;
+    // Keys are mostly read in the order they were written: where the next one is looked for first.
+    mutable std::uint32_t next_ = 0;
 };
 
 }  // namespace ui

@@ -1,8 +1,10 @@
 #include "platform/storage/KeyedArchiver.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/base/Exception.h"
+#include "platform/base/StringUtil.h"
 #include "platform/storage/Codable.h"
 #include "platform/storage/Coder.h"
 #include "platform/storage/Files.h"
@@ -13,7 +15,42 @@ namespace {
 
 [[noreturn]] void fail(const std::string& reason) { throw Exception("InvalidArchiveOperation", reason); }
 
+// The archive reserves keys that begin with "$"; the platform escapes them with one more "$".
+std::string escapedKey(std::string_view key) {
+    const std::string k = sanitizeUtf8(std::string(key));
+    return !k.empty() && k[0] == '$' ? "$" + k : k;
+}
+
+bool plainKey(std::string_view key) {
+    if (key.empty() || key[0] == '$') return false;
+    for (char c : key) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+PlistWriter::Ref KeyedArchiver::keyRef(std::string_view key) {
+    // The top bits of a multiplicative hash: constants that lie side by side spread apart.
+    const auto place = reinterpret_cast<std::uintptr_t>(key.data()) + key.size();
+    if (keyCache_.empty()) keyCache_.resize(kCachedKeys);
+    CachedKey& cached = keyCache_[(place * 0x9E3779B97F4A7C15ull) >> (64 - kCachedKeyBits)];
+    // The characters are compared as well: a key held in a string may lie where another lay.
+    if (cached.data == key.data() && cached.size == key.size() &&
+        std::memcmp(cached.text, key.data(), key.size()) == 0)
+        return cached.ref;
+    // Almost every key is plain ASCII and needs no escaping or repair.
+    if (!plainKey(key)) return writer_.addString(escapedKey(key));
+    const PlistWriter::Ref ref = writer_.addString(key);
+    if (key.size() <= sizeof cached.text) {
+        cached.data = key.data();
+        cached.size = key.size();
+        cached.ref = ref;
+        std::memcpy(cached.text, key.data(), key.size());
+    }
+    return ref;
+}
 
 std::vector<std::uint8_t> KeyedArchiver::archivedData(const std::shared_ptr<const Codable>& root,
                                                       const std::string& rootKey,
@@ -49,20 +86,36 @@ std::uint64_t KeyedArchiver::append(PlistWriter::Ref ref) {
 std::uint64_t KeyedArchiver::uidForObject(const std::shared_ptr<const Codable>& object) {
     if (!object) return 0;
     if (auto plain = object->plainValue()) return uidForPlain(*plain);
-    const Codable* key = object.get();
-    if (inProgress_.count(key)) fail("object " + object->className() + " contains itself");
-    if (auto it = objectUids_.find(key); it != objectUids_.end()) return it->second;
-    if (static_cast<int>(inProgress_.size()) >= kMaxDepth) fail("objects nested too deeply");
+    const auto [it, added] = objectUids_.try_emplace(object.get(), 0);
+    if (!added) {
+        if (it->second & kInProgress) fail("object " + object->className() + " contains itself");
+        return it->second;
+    }
+    if (depth_ >= kMaxDepth) {
+        objectUids_.erase(it);
+        fail("objects nested too deeply");
+    }
+    // Elements stay where they are while other objects are added.
+    std::uint64_t& state = it->second;
 
     retained_.push_back(object);
     const std::uint64_t uid = append(0);  // the object's place comes before its contents
-    objectUids_[key] = uid;
-    inProgress_.insert(key);
+    state = uid | kInProgress;
+    ++depth_;
     Coder coder(*this);
     object->encodeWithCoder(coder);
-    coder.setReserved("$class", writer_.addUid(uidForClass(*object)));
-    inProgress_.erase(key);
-    objects_[uid] = writer_.addDictionary(coder.keys_, coder.values_);
+    const PlistWriter::Ref classRef = writer_.addUid(uidForClass(*object));
+    if (!classKey_) classKey_ = writer_.addString("$class");
+    coder.setKey(*classKey_, classRef);
+    --depth_;
+    state = uid;
+    const std::span<const PlistWriter::Ref> keys(pendingKeys_.data() + coder.start_,
+                                                 pendingKeys_.size() - coder.start_);
+    const std::span<const PlistWriter::Ref> values(pendingValues_.data() + coder.start_,
+                                                   pendingValues_.size() - coder.start_);
+    objects_[uid] = writer_.addDictionary(keys, values);
+    pendingKeys_.resize(coder.start_);
+    pendingValues_.resize(coder.start_);
     return uid;
 }
 
@@ -76,10 +129,13 @@ std::uint64_t KeyedArchiver::uidForPlain(const ArchiveValue& value) {
     return append(valueRef(value));
 }
 
-std::uint64_t KeyedArchiver::uidForString(const std::string& value) {
-    if (auto it = stringUids_.find(value); it != stringUids_.end()) return it->second;
-    const std::uint64_t uid = append(writer_.addString(value));
-    stringUids_.emplace(value, uid);
+std::uint64_t KeyedArchiver::uidForString(std::string_view value) {
+    const PlistWriter::Ref ref = writer_.addString(value);
+    if (ref >= stringUids_.size())
+        stringUids_.resize(std::max<std::size_t>(ref + 1, stringUids_.size() * 2), 0);
+    if (stringUids_[ref] != 0) return stringUids_[ref];
+    const std::uint64_t uid = append(ref);
+    stringUids_[ref] = static_cast<std::uint32_t>(uid);
     return uid;
 }
 

@@ -98,6 +98,17 @@ std::shared_ptr<Codable> KeyedUnarchiver::objectForUid(std::uint64_t uid) {
     return decoded_[uid];
 }
 
+std::optional<std::string> KeyedUnarchiver::stringForUid(std::uint64_t uid) {
+    if (uid != 0 && uid < count_ && !decoded_[uid]) {
+        const PlistReader::Ref entry = reader_.item(objects_, static_cast<std::size_t>(uid));
+        if (reader_.type(entry) == Type::String) return reader_.string(entry);
+    }
+    const auto object = objectForUid(uid);
+    const auto* string = dynamic_cast<const StringObject*>(object.get());
+    if (!string) return std::nullopt;
+    return string->value;
+}
+
 void KeyedUnarchiver::countValue() {
     if (valuesLeft_ == 0) fail("the archive's shared values expand to more than its size allows");
     --valuesLeft_;
@@ -124,28 +135,37 @@ std::shared_ptr<Codable> KeyedUnarchiver::decodeEntry(PlistReader::Ref entry) {
     }
 }
 
-std::shared_ptr<Codable> KeyedUnarchiver::decodeClassed(PlistReader::Ref dictionary) {
-    auto classRef = item(dictionary, "$class", Type::Uid);
-    if (!classRef) fail("object without a class");
-    const std::uint64_t classUid = reader_.uid(*classRef);
-    if (classUid == 0 || classUid >= count_) fail("class reference out of range");
+const KeyedUnarchiver::ClassInfo& KeyedUnarchiver::classFor(std::uint64_t classUid) {
+    if (auto it = classes_.find(classUid); it != classes_.end()) return it->second;
     const PlistReader::Ref classDict = reader_.item(objects_, static_cast<std::size_t>(classUid));
     if (reader_.type(classDict) != Type::Dictionary) fail("class reference is not a class");
     auto nameNode = item(classDict, "$classname", Type::String);
     if (!nameNode) fail("class without a name");
-    const std::string name = reader_.string(*nameNode);
-    std::vector<std::string> chain;
+    ClassInfo info;
+    info.name = reader_.string(*nameNode);
     if (auto classes = reader_.find(classDict, "$classes")) {
         if (reader_.type(*classes) != Type::Array) fail("class chain is not a list");
         for (std::size_t i = 0; i < reader_.count(*classes); ++i) {
             const PlistReader::Ref c = reader_.item(*classes, i);
             if (reader_.type(c) != Type::String) fail("class chain holds a non-string");
-            chain.push_back(reader_.string(c));
+            info.chain.push_back(reader_.string(c));
         }
     }
-    const ClassRegistry::Entry* entry = registry_.find(name);
-    if (!entry) fail("class not allowed: " + name);
-    Decoder decoder(*this, dictionary, name, std::move(chain));
+    info.entry = registry_.find(info.name);
+    if (!info.entry) fail("class not allowed: " + info.name);
+    // Node-based, so what was handed out stays where it is as more classes are read.
+    return classes_.emplace(classUid, std::move(info)).first->second;
+}
+
+std::shared_ptr<Codable> KeyedUnarchiver::decodeClassed(PlistReader::Ref dictionary) {
+    auto classRef = item(dictionary, "$class", Type::Uid);
+    if (!classRef) fail("object without a class");
+    const std::uint64_t classUid = reader_.uid(*classRef);
+    if (classUid == 0 || classUid >= count_) fail("class reference out of range");
+    const ClassInfo& info = classFor(classUid);
+    const ClassRegistry::Entry* entry = info.entry;
+    const std::string& name = info.name;
+    Decoder decoder(*this, dictionary, name, info.chain);
     std::shared_ptr<Codable> object;
     try {
         object = entry->factory(decoder);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/storage/ClassRegistry.h"
@@ -52,8 +53,18 @@ class KeyedUnarchiver {
 
     std::shared_ptr<Codable> root(const std::string& rootKey);
     std::shared_ptr<Codable> objectForUid(std::uint64_t uid);
+    // The string a uid refers to; none for the null object and objects of other classes. A
+    // stored string not decoded yet is read without making an object of it.
+    std::optional<std::string> stringForUid(std::uint64_t uid);
     std::shared_ptr<Codable> decodeEntry(PlistReader::Ref entry);
     std::shared_ptr<Codable> decodeClassed(PlistReader::Ref dictionary);
+    // A stored class, read and checked against the registry once however many objects use it.
+    struct ClassInfo {
+        std::string name;
+        std::vector<std::string> chain;
+        const ClassRegistry::Entry* entry = nullptr;
+    };
+    const ClassInfo& classFor(std::uint64_t classUid);
     // Counts one inline value against the file's budget; throws past it.
     void countValue();
     // The value under key when it has that type.
@@ -72,6 +83,7 @@ class KeyedUnarchiver {
     enum class State : std::uint8_t { New, Decoding, Done };
     std::vector<State> states_;
     std::vector<std::shared_ptr<Codable>> decoded_;
+    std::unordered_map<std::uint64_t, ClassInfo> classes_;
 };
 
 }  // namespace ui

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "platform/base/Exception.h"
-#include "platform/base/StringUtil.h"
 
 namespace ui {
 
@@ -49,6 +48,14 @@ std::size_t utf8SequenceAt(const std::uint8_t* text, std::size_t size, std::size
 
 bool validUtf8(const std::uint8_t* text, std::size_t size) {
     for (std::size_t i = 0; i < size;) {
+        if (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, text + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t length = utf8SequenceAt(text, size, i);
         if (length == 0) return false;
         i += length;
@@ -69,12 +76,28 @@ bool validUtf16(const std::uint8_t* text, std::size_t units) {
     return true;
 }
 
-// The same hash for a key however it is stored; never 0, which marks "not yet computed".
+// Eight bytes at a time: keys are looked up by text for every value an object decodes.
 std::uint64_t hashText(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ull;
-    return hash | 1;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t size = text.size();
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    if (i < size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, size - i);
+        hash = (hash ^ word) * 0xC4CEB9FE1A85EC53ull;
+    }
+    return hash ^ (hash >> 29);
 }
+
+// Dictionaries of up to this many pairs are scanned rather than indexed.
+constexpr std::uint32_t kScannedPairs = 24;
 
 }  // namespace
 
@@ -181,24 +204,110 @@ void PlistReader::readObject(Ref index) {
     }
 }
 
-PlistReader::Ref PlistReader::reference(std::size_t at) const {
-    return static_cast<Ref>(readBigEndian(bytes_.data() + at, refWidth_));
+PlistReader::Ref PlistReader::referenceOfWidth(const std::uint8_t* p) const {
+    return static_cast<Ref>(readBigEndian(p, refWidth_));
 }
 
-void PlistReader::checkReferences() const {
+void PlistReader::checkReferences() {
     const std::size_t count = objects_.size();
-    for (const Object& object : objects_) {
+    keyNumbers_.assign(count, 0);
+    distinct_.assign(count, true);
+    keySeen_.assign(1, 0);
+    for (std::size_t index = 0; index < count; ++index) {
+        const Object& object = objects_[index];
         if (object.type != Type::Array && object.type != Type::Dictionary) continue;
         const std::size_t keys = object.type == Type::Dictionary ? object.count : 0;
         const std::size_t refs = object.count + keys;
         for (std::size_t i = 0; i < refs; ++i) {
+            // Wider than a Ref on purpose: an eight-byte reference past 2^32 must not wrap.
             const std::uint64_t ref =
-                readBigEndian(bytes_.data() + object.payload + i * refWidth_, refWidth_);
+                refWidth_ <= 4 ? reference(object.payload + i * refWidth_)
+                               : readBigEndian(bytes_.data() + object.payload + i * refWidth_, refWidth_);
             if (ref >= count) fail("object reference out of range");
-            if (i < keys && objects_[static_cast<std::size_t>(ref)].type != Type::String)
+            if (i >= keys) continue;
+            if (objects_[static_cast<std::size_t>(ref)].type != Type::String)
                 fail("dictionary key is not a string");
+            if (keyNumbers_[static_cast<std::size_t>(ref)] == 0) numberKey(static_cast<Ref>(ref));
+            // Whether a key comes twice in this dictionary.
+            std::uint32_t& seen = keySeen_[keyNumbers_[static_cast<std::size_t>(ref)]];
+            if (seen == index + 1) distinct_[index] = false;
+            seen = static_cast<std::uint32_t>(index + 1);
         }
     }
+}
+
+std::string_view PlistReader::keyText(Ref key, std::string& scratch) const {
+    const Object& o = objects_[key];
+    if (o.count & 0x80000000u) {
+        scratch = string(key);
+        return scratch;
+    }
+    return {reinterpret_cast<const char*>(bytes_.data() + o.payload), o.count};
+}
+
+// Gives the key the number of an equal text seen before, or the next number.
+void PlistReader::numberKey(Ref key) {
+    std::string scratch, otherScratch;
+    const std::string_view text = keyText(key, scratch);
+    const std::uint64_t hash = hashText(text);
+    if ((keyTexts_.size() + 1) * 2 > keyTable_.size()) {
+        std::vector<std::uint32_t> table(keyTable_.empty() ? 256 : keyTable_.size() * 2, 0);
+        for (std::uint32_t number = 1; number <= keyTexts_.size(); ++number) {
+            std::size_t slot = keyTexts_[number - 1].hash & (table.size() - 1);
+            while (table[slot] != 0) slot = (slot + 1) & (table.size() - 1);
+            table[slot] = number;
+        }
+        keyTable_ = std::move(table);
+    }
+    const std::size_t mask = keyTable_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t held = keyTable_[slot];
+        if (held == 0) {
+            keyTexts_.push_back({hash, key});
+            keySeen_.push_back(0);
+            keyTable_[slot] = static_cast<std::uint32_t>(keyTexts_.size());
+            keyNumbers_[key] = keyTable_[slot];
+            return;
+        }
+        const KeyText& other = keyTexts_[held - 1];
+        if (other.hash == hash && keyText(other.object, otherScratch) == text) {
+            keyNumbers_[key] = held;
+            return;
+        }
+    }
+}
+
+std::uint32_t PlistReader::keyNumber(std::string_view text) const {
+    if (keyTable_.empty()) return 0;
+    // Readers ask for the same few constant keys over and over; the characters are compared as
+    // well, since a key held in a string may lie where another lay.
+    // The top bits of a multiplicative hash: constants that lie side by side spread apart.
+    const auto place = reinterpret_cast<std::uintptr_t>(text.data()) + text.size();
+    if (textCache_.empty()) textCache_.resize(kCachedTexts);
+    CachedText& cached = textCache_[(place * 0x9E3779B97F4A7C15ull) >> (64 - kCachedTextBits)];
+    if (cached.data == text.data() && cached.size == text.size() &&
+        std::memcmp(cached.text, text.data(), text.size()) == 0)
+        return cached.number;
+    std::uint32_t number = 0;
+    const std::uint64_t hash = hashText(text);
+    const std::size_t mask = keyTable_.size() - 1;
+    std::string scratch;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t held = keyTable_[slot];
+        if (held == 0) break;
+        const KeyText& other = keyTexts_[held - 1];
+        if (other.hash == hash && keyText(other.object, scratch) == text) {
+            number = held;
+            break;
+        }
+    }
+    if (text.size() <= sizeof cached.text) {
+        cached.data = text.data();
+        cached.size = text.size();
+        cached.number = number;
+        std::memcpy(cached.text, text.data(), text.size());
+    }
+    return number;
 }
 
 // Depth-first from the top with an explicit stack. A container's height (the deepest chain of
@@ -217,9 +326,11 @@ void PlistReader::checkStructure() const {
     auto isContainer = [&](Ref r) {
         return objects_[r].type == Type::Array || objects_[r].type == Type::Dictionary;
     };
+    // A dictionary's keys were checked to be strings, so only its values are walked.
+    auto firstChild = [&](Ref r) { return objects_[r].type == Type::Dictionary ? objects_[r].count : 0; };
     if (!isContainer(top_)) return;
     state[top_] = kActive;
-    stack.push_back({top_, 0, 1});
+    stack.push_back({top_, firstChild(top_), 1});
     while (!stack.empty()) {
         Frame& frame = stack.back();
         const Object& object = objects_[frame.object];
@@ -244,7 +355,7 @@ void PlistReader::checkStructure() const {
         }
         if (static_cast<int>(stack.size()) >= kMaxNesting) fail("nested too deeply");
         state[child] = kActive;
-        stack.push_back({child, 0, 1});
+        stack.push_back({child, firstChild(child), 1});
     }
 }
 
@@ -266,25 +377,6 @@ PlistReader::Ref PlistReader::value(Ref dictionary, std::size_t index) const {
     return reference(o.payload + (std::size_t{o.count} + index) * refWidth_);
 }
 
-std::uint64_t PlistReader::keyHash(Ref key) const {
-    if (keyHashes_.empty()) keyHashes_.assign(objects_.size(), 0);
-    std::uint64_t& hash = keyHashes_[key];
-    if (hash != 0) return hash;
-    const Object& o = objects_[key];
-    if (o.count & 0x80000000u) {
-        hash = hashText(string(key));
-    } else {
-        hash = hashText({reinterpret_cast<const char*>(bytes_.data() + o.payload), o.count});
-    }
-    return hash;
-}
-
-bool PlistReader::keyEquals(Ref key, std::string_view text) const {
-    const Object& o = objects_[key];
-    if (o.count & 0x80000000u) return string(key) == text;
-    return o.count == text.size() && std::memcmp(bytes_.data() + o.payload, text.data(), text.size()) == 0;
-}
-
 const PlistReader::KeyIndex& PlistReader::indexFor(Ref dictionary) const {
     if (indexes_.empty()) indexes_.assign(objects_.size(), KeyIndex{});
     KeyIndex& index = indexes_[dictionary];
@@ -297,31 +389,58 @@ const PlistReader::KeyIndex& PlistReader::indexFor(Ref dictionary) const {
     index_.resize(index_.size() + size, 0);
     // The first of equal keys wins, as a scan from the front would find it.
     for (std::uint32_t pair = 0; pair < pairs; ++pair) {
-        const Ref k = key(dictionary, pair);
-        const std::uint64_t hash = keyHash(k);
-        for (std::uint32_t slot = hash & (size - 1);; slot = (slot + 1) & (size - 1)) {
+        const std::uint32_t number = keyNumbers_[key(dictionary, pair)];
+        for (std::uint32_t slot = (number * 0x9E3779B1u) & (size - 1);; slot = (slot + 1) & (size - 1)) {
             std::uint32_t& held = index_[index.start + slot];
             if (held == 0) {
                 held = pair + 1;
                 break;
             }
-            if (keyHash(key(dictionary, held - 1)) == hash && keyEquals(key(dictionary, held - 1), string(k)))
-                break;
+            if (keyNumbers_[key(dictionary, held - 1)] == number) break;
         }
     }
     return index;
 }
 
 std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_view text) const {
+    std::uint32_t from = 0;
+    return find(dictionary, text, from);
+}
+
+std::optional<PlistReader::Ref> PlistReader::findAtNext(Ref dictionary, std::string_view text,
+                                                        std::uint32_t& next) const {
+    // Objects are mostly read in the order they were written: the pair after the last one found
+    // is tried by its characters, where no other pair can hold the same key.
+    const Object& o = objects_[dictionary];
+    if (o.type != Type::Dictionary || next >= o.count || !distinct_[dictionary]) return std::nullopt;
+    const Object& k = objects_[reference(o.payload + std::size_t{next} * refWidth_)];
+    if (k.count != text.size() || std::memcmp(bytes_.data() + k.payload, text.data(), text.size()) != 0)
+        return std::nullopt;
+    return value(dictionary, next++);
+}
+
+std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_view text,
+                                                  std::uint32_t& next) const {
     const Object& o = objects_[dictionary];
     if (o.type != Type::Dictionary || o.count == 0) return std::nullopt;
+    if (auto found = findAtNext(dictionary, text, next)) return found;
+    const std::uint32_t number = keyNumber(text);
+    if (number == 0) return std::nullopt;
+    if (o.count <= kScannedPairs) {
+        for (std::uint32_t pair = 0; pair < o.count; ++pair) {
+            if (keyNumbers_[reference(o.payload + std::size_t{pair} * refWidth_)] == number) {
+                next = pair + 1;
+                return value(dictionary, pair);
+            }
+        }
+        return std::nullopt;
+    }
     const KeyIndex& index = indexFor(dictionary);
-    const std::uint64_t hash = hashText(text);
-    for (std::uint32_t slot = hash & (index.size - 1);; slot = (slot + 1) & (index.size - 1)) {
+    for (std::uint32_t slot = (number * 0x9E3779B1u) & (index.size - 1);;
+         slot = (slot + 1) & (index.size - 1)) {
         const std::uint32_t held = index_[index.start + slot];
         if (held == 0) return std::nullopt;
-        const Ref k = key(dictionary, held - 1);
-        if (keyHash(k) == hash && keyEquals(k, text)) return value(dictionary, held - 1);
+        if (keyNumbers_[key(dictionary, held - 1)] == number) return value(dictionary, held - 1);
     }
 }
 
@@ -356,16 +475,29 @@ std::string PlistReader::string(Ref object) const {
     const std::uint8_t* text = bytes_.data() + o.payload;
     if (!(o.count & 0x80000000u)) return std::string(reinterpret_cast<const char*>(text), o.count);
     const std::uint32_t units = o.count & 0x7FFFFFFFu;
-    std::string out;
-    out.reserve(units);
+    // At most three bytes a unit (a pair of units is four), written in place.
+    std::string out(std::size_t{units} * 3, '\0');
+    char* at = out.data();
+    auto put = [&](std::uint32_t byte) { *at++ = static_cast<char>(byte); };
     for (std::uint32_t i = 0; i < units; ++i) {
-        char32_t c = static_cast<char32_t>(readBigEndian(text + 2 * i, 2));
+        std::uint32_t c = (std::uint32_t{text[2 * i]} << 8) | text[2 * i + 1];
         if (c >= 0xD800 && c <= 0xDBFF) {  // checked to be followed by its low half
-            const auto low = static_cast<char32_t>(readBigEndian(text + 2 * (++i), 2));
+            ++i;
+            const std::uint32_t low = (std::uint32_t{text[2 * i]} << 8) | text[2 * i + 1];
             c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
         }
-        appendUtf8(out, c);
+        if (c < 0x80) {
+            put(c);
+        } else if (c < 0x800) {
+            put(0xC0 | (c >> 6)), put(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            put(0xE0 | (c >> 12)), put(0x80 | ((c >> 6) & 0x3F)), put(0x80 | (c & 0x3F));
+        } else {
+            put(0xF0 | (c >> 18)), put(0x80 | ((c >> 12) & 0x3F)), put(0x80 | ((c >> 6) & 0x3F)),
+                put(0x80 | (c & 0x3F));
+        }
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 

@@ -35,9 +35,15 @@ class PlistReader {
     Ref item(Ref array, std::size_t index) const;
     Ref key(Ref dictionary, std::size_t index) const;
     Ref value(Ref dictionary, std::size_t index) const;
-    // The value stored under key; none when there is none. Each dictionary's keys are indexed
-    // on its first lookup.
+    // The value stored under key; none when there is none. Equal key texts share one number,
+    // given while the file is checked, so a lookup hashes the text once and then compares
+    // numbers: small dictionaries are scanned, larger ones indexed on their first lookup.
     std::optional<Ref> find(Ref dictionary, std::string_view key) const;
+    // The same, for a reader that looks up several keys of one dictionary: next is where the
+    // last lookup found its key (start at 0), tried first.
+    std::optional<Ref> find(Ref dictionary, std::string_view key, std::uint32_t& next) const;
+    // Only the pair at next, compared as stored in one-byte characters; none when it is not key.
+    std::optional<Ref> findAtNext(Ref dictionary, std::string_view key, std::uint32_t& next) const;
 
     // The value of an object of that type; false, 0 or empty for another type.
     bool boolean(Ref object) const;
@@ -59,14 +65,36 @@ class PlistReader {
         std::uint32_t start = 0;
         std::uint32_t size = 0;
     };
+    // One distinct key text: its hash and the first string object that holds it.
+    struct KeyText {
+        std::uint64_t hash = 0;
+        Ref object = 0;
+    };
 
     void readTrailer();
     void readObject(Ref object);
-    void checkReferences() const;
+    void checkReferences();
     void checkStructure() const;
-    Ref reference(std::size_t at) const;
-    std::uint64_t keyHash(Ref key) const;
-    bool keyEquals(Ref key, std::string_view text) const;
+    Ref reference(std::size_t at) const {
+        const std::uint8_t* p = bytes_.data() + at;
+        switch (refWidth_) {
+            case 1:
+                return p[0];
+            case 2:
+                return static_cast<Ref>((p[0] << 8) | p[1]);
+            case 4:
+                return (Ref{p[0]} << 24) | (Ref{p[1]} << 16) | (Ref{p[2]} << 8) | p[3];
+            default:
+                return referenceOfWidth(p);
+        }
+    }
+    Ref referenceOfWidth(const std::uint8_t* p) const;
+
+    // The key text of a string object: in place for one-byte strings, else decoded into scratch.
+    std::string_view keyText(Ref key, std::string& scratch) const;
+    void numberKey(Ref key);
+    // The number of a key text (1 and up); 0 when no dictionary has that key.
+    std::uint32_t keyNumber(std::string_view text) const;
     const KeyIndex& indexFor(Ref dictionary) const;
 
     std::span<const std::uint8_t> bytes_;
@@ -76,8 +104,21 @@ class PlistReader {
     std::size_t refWidth_ = 0;
     Ref top_ = 0;
     std::vector<Object> objects_;
-    mutable std::vector<std::uint64_t> keyHashes_;  // 0: not yet computed
-    mutable std::vector<KeyIndex> indexes_;         // per object; size 0: not yet built
+    std::vector<std::uint32_t> keyNumbers_;  // per object: the key number of a key string, else 0
+    std::vector<KeyText> keyTexts_;          // by key number - 1
+    std::vector<std::uint32_t> keyTable_;    // open addressing over keyTexts_: number, 0 empty
+    struct CachedText {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        std::uint32_t number = 0;
+        char text[40];  // the characters that lay there
+    };
+    static constexpr int kCachedTextBits = 10;
+    static constexpr std::size_t kCachedTexts = std::size_t{1} << kCachedTextBits;
+    mutable std::vector<CachedText> textCache_;  // by where the text lies
+    mutable std::vector<KeyIndex> indexes_;      // per object; size 0: not yet built
+    std::vector<bool> distinct_;                 // per object: no key comes twice in it
+    std::vector<std::uint32_t> keySeen_;         // per key number: the last object (+ 1) that had it
     mutable std::vector<std::uint32_t> index_;
 };
 

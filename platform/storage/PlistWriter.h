@@ -42,16 +42,28 @@ class PlistWriter {
         std::uint64_t hash = 0;  // scalars only
     };
 
-    // The scalar encoded at [start, end of scalars_): kept, or dropped for an equal one.
-    Ref keepScalar(std::size_t start);
+    // The scalar encoded as head then tail: an equal one kept before, else kept now.
+    Ref keepScalar(std::span<const std::uint8_t> head, std::span<const std::uint8_t> tail);
     Ref addContainer(Kind kind, std::span<const Ref> first, std::span<const Ref> second);
     void growTable();
+    Ref keepShortScalar(std::span<const std::uint8_t> head, std::span<const std::uint8_t> tail);
+    void growShortTable();
+    // A scalar of up to 16 bytes, held in the slot itself.
+    struct ShortSlot {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        std::uint32_t length = 0;
+        std::uint32_t entry = 0;  // entry index + 1, 0 empty
+    };
 
     std::vector<std::uint8_t> scalars_;
     std::vector<Ref> refs_;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> slots_;  // open addressing over scalars: entry index + 1, 0 empty
     std::size_t scalarCount_ = 0;
+    std::vector<ShortSlot> shortSlots_;
+    std::size_t shortCount_ = 0;
+    std::vector<std::uint8_t> scratch_;  // a string's UTF-16 form while it is kept
 };
 
 }  // namespace ui

@@ -758,3 +758,48 @@ TEST(KeyedArchive, FilesRoundTripAndAMissingFileGivesNone) {
         ui::KeyedUnarchiver::unarchiveObjectWithFile(dir / "none.archive", "root", TestNode::registry()),
         nullptr);
 }
+
+namespace {
+
+// Keys given from one string whose characters change in place: the same place, other keys.
+struct ReusedKeyBuffer : ui::Codable {
+    std::int32_t alpha = 0, blpha = 0;
+    bool hasClpha = false;
+    std::vector<std::string> keys;
+
+    std::string className() const override { return "ReusedKeyBuffer"; }
+    void encodeWithCoder(ui::Coder& c) const override {
+        std::string key = "alpha";
+        c.encodeInt32(1, key);
+        key[0] = 'b';
+        c.encodeInt32(2, key);
+        key[0] = 'a';
+        c.encodeInt32(3, key);  // given again: its first place, the last value
+    }
+    static std::shared_ptr<ui::Codable> decode(ui::Decoder& d) {
+        auto r = std::make_shared<ReusedKeyBuffer>();
+        std::string key = "blpha";
+        r->blpha = d.decodeInt32ForKey(key);
+        key[0] = 'a';
+        r->alpha = d.decodeInt32ForKey(key);
+        key[0] = 'c';
+        r->hasClpha = d.containsValueForKey(key);
+        r->keys = d.allKeys();
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST(KeyedArchive, KeysGivenFromOneReusedStringStayApart) {
+    ui::ClassRegistry registry;
+    registry.registerClass("ReusedKeyBuffer", {"ReusedKeyBuffer", "NSObject"}, ReusedKeyBuffer::decode);
+    const Bytes bytes =
+        ui::KeyedArchiver::archivedData(std::make_shared<ReusedKeyBuffer>(), "root", registry);
+    auto back = ui::KeyedUnarchiver::unarchiveObject<ReusedKeyBuffer>(bytes, "root", registry);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->keys, (std::vector<std::string>{"alpha", "blpha"}));
+    EXPECT_EQ(back->alpha, 3);
+    EXPECT_EQ(back->blpha, 2);
+    EXPECT_FALSE(back->hasClpha);
+}

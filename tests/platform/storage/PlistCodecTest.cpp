@@ -508,3 +508,31 @@ TEST(PlistCodec, KeysAreFoundHoweverTheyAreStored) {
     EXPECT_EQ(integerAt("Grosse"), std::nullopt);
     EXPECT_EQ(integerAt(""), std::nullopt);
 }
+
+TEST(PlistCodec, LookupsThatFollowTheWrittenOrderStillFindTheFirstOfEqualKeys) {
+    using Pairs = std::vector<std::pair<std::string, std::int64_t>>;
+    struct Case {
+        Pairs stored;
+        std::vector<std::pair<std::string, std::optional<std::int64_t>>> lookups;
+    };
+    const Case cases[] = {
+        // The pair after the last one found holds "a" again: the first "a" still wins.
+        {{{"a", 1}, {"b", 2}, {"a", 3}, {"c", 4}}, {{"a", 1}, {"b", 2}, {"a", 1}, {"c", 4}}},
+        // Distinct keys, read out of order, twice, and one that is not there.
+        {{{"x", 1}, {"y", 2}, {"z", 3}}, {{"z", 3}, {"x", 1}, {"y", 2}, {"y", 2}, {"w", std::nullopt}}},
+    };
+    for (const Case& c : cases) {
+        Dictionary pairs;
+        for (const auto& [k, v] : c.stored) pairs.emplace_back(k, Value{v});
+        const Bytes bytes = ourBytes(Value{pairs});
+        ui::PlistReader r(bytes);
+        std::uint32_t next = 0;
+        for (const auto& [key, expected] : c.lookups) {
+            auto v = r.find(r.top(), key, next);
+            ASSERT_EQ(v.has_value(), expected.has_value()) << key;
+            if (expected) {
+                EXPECT_EQ(r.integer(*v), *expected) << key;
+            }
+        }
+    }
+}
