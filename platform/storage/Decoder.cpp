@@ -88,13 +88,19 @@ std::optional<std::string> visibleKey(std::string stored) {
 
 }  // namespace
 
+// A stored key's text, counted: many dictionaries may share one long key.
+std::string Decoder::keyText(PlistReader::Ref key) const {
+    std::string text = reader_.string(key);
+    unarchiver_.countBytes(text.size());
+    return text;
+}
+
 std::vector<std::string> Decoder::allKeys() const {
     std::vector<std::string> keys;
     const std::size_t pairs = reader_.count(dictionary_);
     keys.reserve(pairs);
     for (std::size_t i = 0; i < pairs; ++i) {
-        if (auto key = visibleKey(reader_.string(reader_.key(dictionary_, i))))
-            keys.push_back(std::move(*key));
+        if (auto key = visibleKey(keyText(reader_.key(dictionary_, i)))) keys.push_back(std::move(*key));
     }
     return keys;
 }
@@ -195,10 +201,14 @@ ArchiveValue Decoder::valueOf(PlistReader::Ref value) {
             return ArchiveValue{reader_.integer(value)};
         case Type::Real:
             return ArchiveValue{reader_.real(value)};
-        case Type::String:
-            return ArchiveValue{reader_.string(value)};
+        case Type::String: {
+            std::string text = reader_.string(value);
+            unarchiver_.countBytes(text.size());
+            return ArchiveValue{std::move(text)};
+        }
         case Type::Data: {
             const auto bytes = reader_.data(value);
+            unarchiver_.countBytes(bytes.size());
             return ArchiveValue{ArchiveValue::Data(bytes.begin(), bytes.end())};
         }
         case Type::Uid:
@@ -215,7 +225,7 @@ ArchiveValue Decoder::valueOf(PlistReader::Ref value) {
             const std::size_t count = reader_.count(value);
             dict.reserve(count);
             for (std::size_t i = 0; i < count; ++i)
-                dict.emplace_back(reader_.string(reader_.key(value, i)), valueOf(reader_.value(value, i)));
+                dict.emplace_back(keyText(reader_.key(value, i)), valueOf(reader_.value(value, i)));
             return ArchiveValue{std::move(dict)};
         }
         default:
@@ -236,7 +246,7 @@ ArchiveValue::Dictionary Decoder::decodeAllValues() {
     const std::size_t pairs = reader_.count(dictionary_);
     values.reserve(pairs);
     for (std::size_t i = 0; i < pairs; ++i) {
-        if (auto key = visibleKey(reader_.string(reader_.key(dictionary_, i))))
+        if (auto key = visibleKey(keyText(reader_.key(dictionary_, i))))
             values.emplace_back(std::move(*key), valueOf(reader_.value(dictionary_, i)));
     }
     return values;

@@ -83,6 +83,7 @@ class Decoder {
             const std::vector<std::string>& classChain);
     std::optional<PlistReader::Ref> item(std::string_view key) const;
     ArchiveValue valueOf(PlistReader::Ref value);
+    std::string keyText(PlistReader::Ref key) const;
 
     KeyedUnarchiver& unarchiver_;
     const PlistReader& reader_;

@@ -37,6 +37,7 @@ KeyedUnarchiver::KeyedUnarchiver(const std::vector<std::uint8_t>& data, const Cl
                                  int maxDepth)
     : registry_(registry), maxDepth_(maxDepth), reader_(data) {
     valuesLeft_ = kMinValues + kValuesPerByte * data.size();
+    textBytesLeft_ = kMinTextBytes + kTextBytesPerByte * data.size();
     const PlistReader::Ref root = reader_.top();
     if (reader_.type(root) != Type::Dictionary) fail("not a keyed archive");
     auto archiver = item(root, "$archiver", Type::String);
@@ -101,12 +102,21 @@ std::shared_ptr<Codable> KeyedUnarchiver::objectForUid(std::uint64_t uid) {
 std::optional<std::string> KeyedUnarchiver::stringForUid(std::uint64_t uid) {
     if (uid != 0 && uid < count_ && !decoded_[uid]) {
         const PlistReader::Ref entry = reader_.item(objects_, static_cast<std::size_t>(uid));
-        if (reader_.type(entry) == Type::String) return reader_.string(entry);
+        if (reader_.type(entry) == Type::String) {
+            std::string text = reader_.string(entry);
+            countBytes(text.size());
+            return text;
+        }
     }
     const auto object = objectForUid(uid);
     const auto* string = dynamic_cast<const StringObject*>(object.get());
     if (!string) return std::nullopt;
     return string->value;
+}
+
+void KeyedUnarchiver::countBytes(std::size_t bytes) {
+    if (bytes > textBytesLeft_) fail("the archive's texts and data expand to more than its size allows");
+    textBytesLeft_ -= bytes;
 }
 
 void KeyedUnarchiver::countValue() {
@@ -116,10 +126,14 @@ void KeyedUnarchiver::countValue() {
 
 std::shared_ptr<Codable> KeyedUnarchiver::decodeEntry(PlistReader::Ref entry) {
     switch (reader_.type(entry)) {
-        case Type::String:
-            return std::make_shared<StringObject>(reader_.string(entry));
+        case Type::String: {
+            auto object = std::make_shared<StringObject>(reader_.string(entry));
+            countBytes(object->value.size());
+            return object;
+        }
         case Type::Data: {
             const auto bytes = reader_.data(entry);
+            countBytes(bytes.size());
             return std::make_shared<DataObject>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         }
         case Type::Integer:

@@ -4,7 +4,9 @@
 // bytes that are not such an archive, truncated or malformed files, references out of range,
 // unknown class names, an object that contains itself, objects nested deeper than the limit,
 // and a file whose shared values would expand to more than kValuesPerByte values for each of
-// its bytes (an array holding the next one twice, forty deep, is a few hundred bytes).
+// its bytes (an array holding the next one twice, forty deep, is a few hundred bytes), or whose
+// strings and data, one stored text referenced many times, would come to more than
+// kTextBytesPerByte bytes for each of its bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +32,10 @@ class KeyedUnarchiver {
     // kMinValues. A file whose values are stored once each holds well under one per byte.
     static constexpr std::size_t kValuesPerByte = 4;
     static constexpr std::size_t kMinValues = 4096;
+    // Bytes of strings and data decoded for each byte of the file, on top of kMinTextBytes. Each
+    // stored once, they come to less than the file (UTF-16 text grows by half as UTF-8).
+    static constexpr std::size_t kTextBytesPerByte = 2;
+    static constexpr std::size_t kMinTextBytes = 1 << 20;
 
     // The object under rootKey in "$top"; nullptr when there is no such key.
     static std::shared_ptr<Codable> unarchiveObject(const std::vector<std::uint8_t>& data,
@@ -67,6 +73,8 @@ class KeyedUnarchiver {
     const ClassInfo& classFor(std::uint64_t classUid);
     // Counts one inline value against the file's budget; throws past it.
     void countValue();
+    // Counts the bytes of one decoded string or data value against the file's budget.
+    void countBytes(std::size_t bytes);
     // The value under key when it has that type.
     std::optional<PlistReader::Ref> item(PlistReader::Ref dictionary, const char* key,
                                          PlistReader::Type type) const;
@@ -80,6 +88,7 @@ class KeyedUnarchiver {
     PlistReader::Ref top_ = 0;
     std::uint64_t count_ = 0;
     std::size_t valuesLeft_ = 0;
+    std::size_t textBytesLeft_ = 0;
     enum class State : std::uint8_t { New, Decoding, Done };
     std::vector<State> states_;
     std::vector<std::shared_ptr<Codable>> decoded_;

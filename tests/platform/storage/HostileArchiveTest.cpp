@@ -98,6 +98,43 @@ TEST(HostileArchive, SharedArraysThatDoubleEachLevelAreRefusedNotExpanded) {
     }
 }
 
+// One long text or data value stored once and referenced many times would be copied for each
+// reference: a file of a megabyte could ask for gigabytes. A few references still read.
+TEST(HostileArchive, OneLongValueReferencedManyTimesIsRefusedNotCopied) {
+    struct Case {
+        const char* what;
+        bool data;
+        int references;
+        bool read;
+    };
+    const Case cases[] = {{"text twice", false, 2, true},
+                          {"data twice", true, 2, true},
+                          {"text a thousand times", false, 1000, false},
+                          {"data a thousand times", true, 1000, false}};
+    const std::string text(1 << 20, 'x');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes bytes = probeArchive("many", [&](ui::PlistWriter& w) {
+            const Ref one = c.data ? w.addData(std::vector<std::uint8_t>(text.begin(), text.end())) : w.addString(text);
+            const std::vector<Ref> items(static_cast<std::size_t>(c.references), one);
+            return w.addArray(items);
+        });
+        EXPECT_LT(bytes.size(), std::size_t{(1 << 20) + 8192});
+        if (c.read) {
+            auto probe = readProbe(bytes);
+            ASSERT_TRUE(probe);
+            EXPECT_EQ(leaves(*probe->valueForKey("many")), static_cast<std::size_t>(c.references));
+            continue;
+        }
+        try {
+            readProbe(bytes);
+            ADD_FAILURE() << "read";
+        } catch (const ui::Exception& e) {
+            EXPECT_NE(e.reason().find("texts and data expand"), std::string::npos) << e.reason();
+        }
+    }
+}
+
 TEST(HostileArchive, ManyReferencesToOneStoredValueStayWithinTheBudget) {
     // The writer stores equal numbers once, so 50,000 items share one; every reference costs
     // the file a byte or more, which the budget allows for.
