@@ -39,7 +39,8 @@ std::shared_ptr<ui::ImageView> placeholderView() {
 // (the image coding's "UIImage" object, one per picture in a file).
 class StoredImageView : public ui::Codable {
   public:
-    StoredImageView(ui::Rect bounds, ui::ImagePtr picture) : bounds_(bounds), picture_(std::move(picture)) {}
+    StoredImageView(ui::Rect bounds, ui::ImagePtr picture, std::shared_ptr<ui::ImageObject> unshown)
+        : bounds_(bounds), picture_(std::move(picture)), unshown_(std::move(unshown)) {}
 
     std::string className() const override { return "UIImageView"; }
     std::vector<std::string> classChain() const override {
@@ -50,23 +51,26 @@ class StoredImageView : public ui::Codable {
             ui::stringWithFormat("{{%g, %g}, {%g, %g}}", double(bounds_.origin.x), double(bounds_.origin.y),
                                  double(bounds_.size.width), double(bounds_.size.height)),
             "UIBounds");
-        if (picture_) coder.encodeImage(picture_, "UIImage");
+        if (unshown_)
+            coder.encodeObject(unshown_, "UIImage");
+        else if (picture_)
+            coder.encodeImage(picture_, "UIImage");
     }
 
   private:
     ui::Rect bounds_;
     ui::ImagePtr picture_;
+    std::shared_ptr<ui::ImageObject> unshown_;
 };
 
-// The picture a stored image view holds; none when it holds none that decodes within the limits.
-ui::ImagePtr storedPicture(const std::shared_ptr<ui::Codable>& stored) {
+// The picture object a stored image view holds, if any.
+std::shared_ptr<ui::ImageObject> storedPictureObject(const std::shared_ptr<ui::Codable>& stored) {
     auto view = std::dynamic_pointer_cast<ui::RawObject>(stored);
     if (!view || view->storedName != "UIImageView") return nullptr;
     const ui::ArchiveValue* value = view->valueForKey("UIImage");
     if (!value) return nullptr;
     const auto* ref = std::get_if<ui::ArchiveValue::Reference>(&value->value);
-    auto image = ref ? std::dynamic_pointer_cast<ui::ImageObject>(ref->object) : nullptr;
-    return image ? image->image : nullptr;
+    return ref ? std::dynamic_pointer_cast<ui::ImageObject>(ref->object) : nullptr;
 }
 
 // The size of the bounds a stored image view was written with, "{{x, y}, {w, h}}"; none when it
@@ -149,6 +153,7 @@ void ImageElem::copyExtraFieldsTo(Element& copy) const {
     // Copies share the picture itself; each has its own view of it.
     auto& image = static_cast<ImageElem&>(copy);
     if (imageArea && image.imageArea) image.imageArea->setImage(imageArea->image());
+    image.unshownPicture = unshownPicture;
 }
 
 void ImageElem::importImageButtonClicked(ui::Button&) {
@@ -195,7 +200,9 @@ void ImageElem::imagePickerControllerDidCancel(ui::ImagePickerController*) {
 void ImageElem::encodeWithCoder(ui::Coder& coder) const {
     Element::encodeWithCoder(coder);
     if (!imageArea) return;
-    coder.encodeObject(std::make_shared<StoredImageView>(imageArea->bounds(), imageArea->image()),
+    // Until another picture replaces the placeholder, the picture it stands in for is kept.
+    auto unshown = imageArea->image() == ui::Image::named(kPlaceholderPicture) ? unshownPicture : nullptr;
+    coder.encodeObject(std::make_shared<StoredImageView>(imageArea->bounds(), imageArea->image(), std::move(unshown)),
                        kImageAreaKey);
 }
 
@@ -203,7 +210,13 @@ void ImageElem::initWithCoder(ui::Decoder& decoder) {
     Element::initWithCoder(decoder);
     imageArea = placeholderView();
     const auto stored = decoder.decodeObjectIfReferenceForKey(kImageAreaKey);
-    if (auto picture = storedPicture(stored)) imageArea->setImage(std::move(picture));
+    unshownPicture = nullptr;
+    if (auto picture = storedPictureObject(stored)) {
+        if (picture->image)
+            imageArea->setImage(picture->image);
+        else if (picture->png && !picture->png->empty())
+            unshownPicture = std::move(picture);
+    }
     if (auto size = storedBoundsSize(stored)) imageArea->setBounds({{0, 0}, *size});
     if (elementView) elementView->parentElement = this;
 }

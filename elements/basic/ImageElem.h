@@ -7,6 +7,7 @@
 
 #include "elements/ElementClassOf.h"
 #include "platform/services/ImagePickerControllerDelegate.h"
+#include "platform/storage/ImageObject.h"
 
 namespace wm {
 
@@ -20,6 +21,10 @@ class ImageElem : public ElementClassOf<ImageElem, ElementKind::Image>,
 
     // The picture's view: made with the element, never absent.
     std::shared_ptr<ui::ImageView> imageArea;
+    // A stored picture this editor cannot show (too many pixels, or data that is no whole PNG):
+    // the placeholder stands in for it, and a save writes it back as it was read until another
+    // picture replaces it.
+    std::shared_ptr<ui::ImageObject> unshownPicture;
 
     void constructView() override;
     void destroyView() override;

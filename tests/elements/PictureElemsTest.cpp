@@ -341,20 +341,36 @@ TEST(PictureElemsTest, StoredPicturesThatCannotBeShownGiveThePlaceholder) {
     struct Case {
         const char* name;
         std::optional<ui::ArchiveValue> imageArea;
+        std::vector<std::uint8_t> kept;  // what a save writes back; empty: no picture
     };
     const Case cases[] = {
-        {"no image view", std::nullopt},
-        {"an image view without a picture", viewHolding(std::nullopt)},
-        {"data that is no picture", viewHolding(pictureWithPng({1, 2, 3}))},
-        {"a side over 8192", viewHolding(pictureWithPng(wide))},
-        {"over 32 M pixels", viewHolding(pictureWithPng(huge))},
-        {"a picture where the view belongs", pictureWithPng(wide)},
+        {"no image view", std::nullopt, {}},
+        {"an image view without a picture", viewHolding(std::nullopt), {}},
+        {"data that is no picture", viewHolding(pictureWithPng({1, 2, 3})), {1, 2, 3}},
+        {"a side over 8192", viewHolding(pictureWithPng(wide)), wide},
+        {"over 32 M pixels", viewHolding(pictureWithPng(huge)), huge},
+        {"a picture where the view belongs", pictureWithPng(wide), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto read = readImageElement(c.imageArea);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->imageArea->image(), ui::Image::named("obj_image.png"));
+        // The picture it cannot show is not lost: saved again, and again, it is written as read.
+        auto again = std::dynamic_pointer_cast<ImageElem>(roundTrip({read}).at(0));
+        auto twice = std::dynamic_pointer_cast<ImageElem>(roundTrip({again}).at(0));
+        if (c.kept.empty()) {
+            EXPECT_FALSE(twice->unshownPicture);
+        } else {
+            ASSERT_TRUE(twice->unshownPicture && twice->unshownPicture->png);
+            EXPECT_EQ(*twice->unshownPicture->png, c.kept);
+            // A picture put in its place is what is written from then on.
+            twice->imageArea->setImage(ui::Image::filled({4, 3}, ui::Color::red()));
+            auto replaced = std::dynamic_pointer_cast<ImageElem>(roundTrip({twice}).at(0));
+            EXPECT_FALSE(replaced->unshownPicture);
+            ASSERT_TRUE(replaced->imageArea->image());
+            EXPECT_EQ(replaced->imageArea->image()->size(), (ui::Size{4, 3}));
+        }
     }
     auto fine =
         readImageElement(viewHolding(pictureWithPng(ui::Image::filled({4, 3}, ui::Color::red())->pngData())));
