@@ -153,10 +153,8 @@ class AppFixture : public ::testing::Test {
         ui::UserDefaults::resetStandard();
     }
 
-    // The editor opened on the first page of a saved project named `name`, splash already seen.
-    void startOnSavedPage(const std::string& name, int pages = 1) {
-        const std::string id = name + "1.Wiremark";
-        writeProjectFile(documentPath(id), name, pages);
+    // The editor started on the first page of the project stored under `id`, splash already seen.
+    void startOnFirstPageOf(const std::string& id) {
         saveStateForNextRun([&](StateManager& s) {
             s.currentProjectId = id;
             s.currentProjectIndex = 0;
@@ -166,6 +164,13 @@ class AppFixture : public ::testing::Test {
             s.hasDoneFileMgmt = true;
         });
         start();
+    }
+
+    // The editor opened on the first page of a saved project named `name`, splash already seen.
+    void startOnSavedPage(const std::string& name, int pages = 1) {
+        const std::string id = name + "1.Wiremark";
+        writeProjectFile(documentPath(id), name, pages);
+        startOnFirstPageOf(id);
     }
 
     std::vector<std::string> alertTitles() const {

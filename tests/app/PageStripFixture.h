@@ -38,15 +38,7 @@ class PageStripFixture : public AppFixture {
 
     void startFresh() {
         writeLinkedProject(pageCount());
-        saveStateForNextRun([](StateManager& s) {
-            s.currentProjectId = kId;
-            s.currentProjectIndex = 0;
-            s.currentPage = 0;
-            s.appViewState = AppViewState::PageView;
-            s.hasSeenSplashForVersion = kAppVersion;
-            s.hasDoneFileMgmt = true;
-        });
-        start();
+        startOnFirstPageOf(kId);
         ASSERT_EQ(state().appViewState, AppViewState::PageView);
         ASSERT_TRUE(vc().pageViewer && vc().pageViewer->isShowing);
     }

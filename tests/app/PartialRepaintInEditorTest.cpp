@@ -34,15 +34,7 @@ class PartialRepaintInEditorTest : public AppFixture {
             if (x > 800) x = 40, y += 110;
         }
         ASSERT_TRUE(ProjectArchive::writeProject(project, documentPath(project.projectId)));
-        saveStateForNextRun([&](StateManager& s) {
-            s.currentProjectId = project.projectId;
-            s.currentProjectIndex = 0;
-            s.currentPage = 0;
-            s.appViewState = AppViewState::PageView;
-            s.hasSeenSplashForVersion = kAppVersion;
-            s.hasDoneFileMgmt = true;
-        });
-        start();
+        startOnFirstPageOf(project.projectId);
         runFor(5);
         host.paint(*window());
     }
