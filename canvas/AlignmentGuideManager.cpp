@@ -111,14 +111,15 @@ void AlignmentGuideManager::adjustBounds(ui::Point d) {
 
 ui::Point AlignmentGuideManager::checkAlignmentsWithElements(
     const std::vector<std::shared_ptr<Element>>& elements, ResizeMarker forMarker) {
-    hideGuidelines();
-    if (!mainViewController || mainViewController->selectedElements.empty()) return {};
+    if (!mainViewController || mainViewController->selectedElements.empty()) {
+        hideGuidelines();
+        return {};
+    }
     return check(elements, true, forMarker);
 }
 
 ui::Point AlignmentGuideManager::checkNewAlignmentsWithElements(
     const std::vector<std::shared_ptr<Element>>& elements) {
-    hideGuidelines();
     return check(elements, false, ResizeMarker::None);
 }
 
@@ -126,6 +127,9 @@ ui::Point AlignmentGuideManager::check(const std::vector<std::shared_ptr<Element
                                        bool skipSelected, ResizeMarker p) {
     using M = ResizeMarker;
     float k = 0, j = 0;
+    // Where each line shows, the last match winning; placed once at the end, so that a step
+    // that leaves a line where it was repaints nothing of it.
+    std::optional<float> leftAt, centerAt, rightAt, topAt, middleAt, bottomAt;
     const auto isSelected = [&](const std::shared_ptr<Element>& e) {
         if (!skipSelected || !mainViewController) return false;
         const auto& s = mainViewController->selectedElements;
@@ -138,58 +142,70 @@ ui::Point AlignmentGuideManager::check(const std::vector<std::shared_ptr<Element
         if (takesPart(p, {M::TopLeft, M::BottomLeft, M::Left})) {
             if (auto v = firstMatch(fx - minX, fx + fw * 0.5f - minX - 12, fx + fw - minX - 25)) {
                 k = *v;
-                placeVertical(*leftGuideLine, minX + 12 + k);
+                leftAt = minX + 12 + k;
             }
         }
         if (p == M::None) {
             if (auto v = firstMatch(fx - midX + 12, fx + fw * 0.5f - midX, fx + fw - midX - 12)) {
                 k = *v;
-                placeVertical(*centerGuideLine, midX + k);
+                centerAt = midX + k;
             }
         }
         if (takesPart(p, {M::TopRight, M::Right, M::BottomRight})) {
             if (auto v = firstMatch(fx - maxX + 25, fx + fw * 0.5f - maxX + 12, fx + fw - maxX)) {
                 k = *v;
-                placeVertical(*rightGuideLine, maxX - 12 + k);
+                rightAt = maxX - 12 + k;
             }
         }
         if (takesPart(p, {M::TopLeft, M::Top, M::TopRight})) {
             if (auto v = firstMatch(fy - minY, fy + fh * 0.5f - minY - 12, fy + fh - minY - 25)) {
                 j = *v;
-                placeHorizontal(*topGuideLine, minY + 12 + j);
+                topAt = minY + 12 + j;
             }
         }
         if (p == M::None) {
             if (auto v = firstMatch(fy - midY + 12, fy + fh * 0.5f - midY, fy + fh - midY - 12)) {
                 j = *v;
-                placeHorizontal(*middleGuideLine, midY + j);
+                middleAt = midY + j;
             }
         }
         if (takesPart(p, {M::BottomRight, M::Bottom, M::BottomLeft})) {
             if (auto v = firstMatch(fy - maxY + 25, fy + fh * 0.5f - maxY + 12, fy + fh - maxY)) {
                 j = *v;
-                placeHorizontal(*bottomGuideLine, maxY - 12 + j);
+                bottomAt = maxY - 12 + j;
             }
         }
     }
+    placeVertical(*leftGuideLine, leftAt);
+    placeVertical(*centerGuideLine, centerAt);
+    placeVertical(*rightGuideLine, rightAt);
+    placeHorizontal(*topGuideLine, topAt);
+    placeHorizontal(*middleGuideLine, middleAt);
+    placeHorizontal(*bottomGuideLine, bottomAt);
     return {k, j};
 }
 
-void AlignmentGuideManager::placeVertical(ui::ImageView& line, float x) {
+void AlignmentGuideManager::placeVertical(ui::ImageView& line, std::optional<float> x) {
     auto page = currentPage(mainViewController);
-    if (!page || !page->pageView || !mainViewController) return;
+    if (!x || !page || !page->pageView || !mainViewController) {
+        line.setHidden(true);
+        return;
+    }
     ui::Rect r =
-        page->pageView->convertRectTo({x, 0, 1, page->canvasSize.height}, mainViewController->rootView());
+        page->pageView->convertRectTo({*x, 0, 1, page->canvasSize.height}, mainViewController->rootView());
     r.size.width = 1;
     line.setFrame(r);
     line.setHidden(false);
 }
 
-void AlignmentGuideManager::placeHorizontal(ui::ImageView& line, float y) {
+void AlignmentGuideManager::placeHorizontal(ui::ImageView& line, std::optional<float> y) {
     auto page = currentPage(mainViewController);
-    if (!page || !page->pageView || !mainViewController) return;
+    if (!y || !page || !page->pageView || !mainViewController) {
+        line.setHidden(true);
+        return;
+    }
     ui::Rect r =
-        page->pageView->convertRectTo({0, y, page->canvasSize.width, 1}, mainViewController->rootView());
+        page->pageView->convertRectTo({0, *y, page->canvasSize.width, 1}, mainViewController->rootView());
     r.size.height = 1;
     line.setFrame(r);
     line.setHidden(false);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/ResizeMarker.h"
@@ -49,8 +50,9 @@ class AlignmentGuideManager {
     void bringGuidesToFront();
     ui::Point check(const std::vector<std::shared_ptr<Element>>& elements, bool skipSelected,
                     ResizeMarker marker);
-    void placeVertical(ui::ImageView& line, float x);
-    void placeHorizontal(ui::ImageView& line, float y);
+    // Shows the line there, or hides it when there is no place.
+    void placeVertical(ui::ImageView& line, std::optional<float> x);
+    void placeHorizontal(ui::ImageView& line, std::optional<float> y);
     std::vector<ui::ImageView*> lines() const;
 };
 

@@ -193,9 +193,14 @@ void Layer::insertSublayer(std::shared_ptr<Layer> layer, size_t index) {
         return;
     }
     if (layer->superlayer_ == this) {
-        int old = layer->indexInSuperlayer();
-        sublayers_.erase(sublayers_.begin() + old);
-        if (static_cast<size_t>(old) < index) --index;
+        const auto old = static_cast<size_t>(layer->indexInSuperlayer());
+        // Already there (a bring-to-front of the frontmost): nothing is drawn otherwise.
+        if (std::min(old < index ? index - 1 : index, sublayers_.size() - 1) == old) {
+            changed();
+            return;
+        }
+        sublayers_.erase(sublayers_.begin() + static_cast<std::ptrdiff_t>(old));
+        if (old < index) --index;
     } else {
         layer->removeFromSuperlayer();
     }

@@ -325,10 +325,17 @@ View* View::hitTest(Point point) {
 
 // Layout -------------------------------------------------------------------------------------------
 
-void View::setNeedsLayout() { needsLayout_ = true; }
+void View::setNeedsLayout() {
+    needsLayout_ = true;
+    // Every view above one marked is marked too, so a layout pass skips unmarked subtrees.
+    for (View* v = this; v && !v->subtreeNeedsLayout_; v = v->superview_) v->subtreeNeedsLayout_ = true;
+}
 
 void View::layoutIfNeeded() {
+    if (!subtreeNeedsLayout_) return;
     auto keep = weak_from_this().lock();
+    // Cleared first: a layout that marks a view again is seen by the next pass.
+    subtreeNeedsLayout_ = false;
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();

@@ -188,6 +188,8 @@ class View : public Responder {
     ViewController* viewController_ = nullptr;
     ContentMode contentMode_ = ContentMode::ScaleToFill;
     bool needsLayout_ = false;
+    // This view or one below it needs layout.
+    bool subtreeNeedsLayout_ = false;
 };
 
 using ViewPtr = std::shared_ptr<View>;

@@ -7,6 +7,7 @@
 #include "CanvasTestSupport.h"
 #include "canvas/AlignmentGuideManager.h"
 #include "platform/views/ImageView.h"
+#include "platform/views/Window.h"
 
 namespace wm::testing {
 namespace {
@@ -100,6 +101,39 @@ TEST_F(AlignmentGuideManagerTest, LinesStandOverTheSnappedEdgeAcrossTheCanvas) {
     setZoom(0.5f);
     guides->checkAlignmentsWithElements(page->elements, M::None);
     EXPECT_EQ(guides->leftGuideLine->frame(), (ui::Rect{58, 0, 1, 484}));
+}
+
+// A line is placed once per check, where its last match puts it: a check that leaves every line
+// where it was repaints nothing, and one that moves a line repaints only its old and new place.
+TEST_F(AlignmentGuideManagerTest, ALineRepaintsOnlyWhereItWasAndWhereItEnds) {
+    auto window = std::make_shared<ui::Window>(ui::Rect{0, 0, 1400, 1000});
+    window->addSubview(vc->view());
+    // Both match (by 4 and by -2); the later one places the line, at 98 + 12.
+    target({104, 600, 60, 30});
+    target({98, 700, 60, 30});
+    guides->setAlignmentBoundsWithElements(vc->selectedElements);
+    guides->checkAlignmentsWithElements(page->elements, M::None);
+    ASSERT_EQ(shownLines(), "L");
+    ASSERT_EQ(guides->leftGuideLine->frame().origin.x, 110);
+    window->takeDamage();
+
+    guides->checkAlignmentsWithElements(page->elements, M::None);
+    EXPECT_TRUE(window->takeDamage().empty()) << "nothing moved";
+
+    guides->adjustBounds({1, 0});
+    guides->checkAlignmentsWithElements(page->elements, M::None);
+    ASSERT_EQ(guides->leftGuideLine->frame().origin.x, 110);
+    EXPECT_TRUE(window->takeDamage().empty()) << "still snapped to the same edge";
+
+    guides->adjustBounds({300, 0});
+    guides->checkAlignmentsWithElements(page->elements, M::None);
+    EXPECT_EQ(shownLines(), "");
+    const std::vector<ui::Rect> hidden = window->takeDamage();
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_LE(hidden[0].width(), 1 + 2 * ui::Layer::kDrawMargin + 2);
+    EXPECT_LE(hidden[0].minX(), 110);
+    EXPECT_GE(hidden[0].maxX(), 111);
+    vc->view()->removeFromSuperview();
 }
 
 TEST_F(AlignmentGuideManagerTest, SelectionIsNoTargetButAGhostSnapsToEverything) {

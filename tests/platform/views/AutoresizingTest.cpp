@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "platform/views/View.h"
 
 using ui::Rect;
@@ -101,4 +105,62 @@ TEST(Autoresizing, ABoundsSizeChangeAsksForLayout) {
     v->setCenter({40, 40});
     v->layoutIfNeeded();
     EXPECT_EQ(v->layouts, before + 1);
+}
+
+// A pass from the root reaches every view asked to lay out, however deep, and only those; a view
+// marked by another's layout in the same pass is laid out in it when the walk has yet to reach it.
+TEST(Autoresizing, ALayoutPassReachesEachMarkedViewOnly) {
+    struct Counting : View {
+        int layouts = 0;
+        std::function<void()> whileLayingOut;
+        void layoutSubviews() override {
+            ++layouts;
+            if (whileLayingOut) whileLayingOut();
+        }
+    };
+    auto root = std::make_shared<Counting>();
+    std::shared_ptr<Counting> kids[2], grandkids[2];
+    for (int i = 0; i < 2; ++i) {
+        kids[i] = std::make_shared<Counting>();
+        grandkids[i] = std::make_shared<Counting>();
+        root->addSubview(kids[i]);
+        kids[i]->addSubview(grandkids[i]);
+    }
+    root->layoutIfNeeded();
+    const auto counts = [&] {
+        return std::vector<int>{root->layouts, kids[0]->layouts, grandkids[0]->layouts, kids[1]->layouts,
+                                grandkids[1]->layouts};
+    };
+    const std::vector<int> start = counts();
+
+    grandkids[1]->setNeedsLayout();
+    root->layoutIfNeeded();
+    std::vector<int> expected = start;
+    expected[4] += 1;
+    EXPECT_EQ(counts(), expected);
+    root->layoutIfNeeded();
+    EXPECT_EQ(counts(), expected) << "nothing is marked any more";
+
+    // The first child's layout marks the second's child, which the walk reaches next, and the
+    // root, which it has passed: that one waits for the next pass.
+    grandkids[0]->whileLayingOut = [&] {
+        grandkids[1]->setNeedsLayout();
+        root->setNeedsLayout();
+    };
+    grandkids[0]->setNeedsLayout();
+    root->layoutIfNeeded();
+    expected[2] += 1;
+    expected[4] += 1;
+    EXPECT_EQ(counts(), expected);
+    grandkids[0]->whileLayingOut = nullptr;
+    root->layoutIfNeeded();
+    expected[0] += 1;
+    EXPECT_EQ(counts(), expected);
+
+    // A marked view moved under another parent is still reached.
+    auto moved = std::make_shared<Counting>();
+    moved->setNeedsLayout();
+    grandkids[0]->addSubview(moved);
+    root->layoutIfNeeded();
+    EXPECT_EQ(moved->layouts, 1);
 }
