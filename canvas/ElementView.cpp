@@ -71,6 +71,9 @@ void resizeWithMembers(Element& element, ResizeMarker marker, ui::Point d) {
 ElementView::ElementView() {
     autoresizesSubviews = false;
     opaque = false;
+    // Repaints of the canvas (guide lines, a dragged neighbour) cross elements that have not
+    // changed: they are repainted from a kept picture.
+    layer()->setKeepsDrawing(true);
 }
 
 float ElementView::distanceBetweenPoint(ui::Point a, ui::Point b) {

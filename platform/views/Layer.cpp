@@ -28,6 +28,9 @@ Rect Layer::bodyBox() const {
     // Contents larger than the bounds show past them unless the bounds clip.
     if (contents_ && view_ && !masksToBounds_)
         b = b.unionWith(contentRect(view_->contentMode(), b, contents_->size()));
+    // Clipped to its bounds, a layer draws nothing past them but the antialiasing of their own
+    // edges, which stays in the pixels the edges cross.
+    if (masksToBounds_) return b;
     return b.inset(-kDrawMargin, -kDrawMargin);
 }
 
@@ -71,8 +74,14 @@ void Layer::damageOwnBox() const {
     if (rootWindow()) damageBox(ownBox());
 }
 
+void Layer::dropKeptDrawings() {
+    for (Layer* l = this; l; l = l->superlayer_) l->kept_.reset();
+}
+
 template <typename Change>
 void Layer::changeSubtree(Change&& change) {
+    // The layer's own picture is kept in its own coordinates; where it lands is checked at use.
+    if (superlayer_) superlayer_->dropKeptDrawings();
     damageSubtree();
     change();
     damageSubtree();
@@ -83,6 +92,7 @@ template <typename Value>
 void Layer::changeOwn(Value& field, Value value) {
     if (!(field == value)) {
         field = std::move(value);
+        dropKeptDrawings();
         damageOwnBox();
     }
     changed();
@@ -161,11 +171,13 @@ void Layer::setContents(ImagePtr image) {
     // The box of the contents may grow or shrink with the picture.
     damageOwnBox();
     contents_ = std::move(image);
+    dropKeptDrawings();
     damageOwnBox();
     changed();
 }
 
 void Layer::setNeedsDisplay() {
+    dropKeptDrawings();
     damageOwnBox();
     changed();
 }
@@ -207,6 +219,7 @@ void Layer::insertSublayer(std::shared_ptr<Layer> layer, size_t index) {
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), layer);
     layer->superlayer_ = this;
+    dropKeptDrawings();
     // Arrived, or only changed places among its siblings: drawn over or under others now.
     layer->damageSubtree();
     changed();
@@ -243,6 +256,7 @@ void Layer::removeFromSuperlayer() {
     int index = indexInSuperlayer();
     superlayer_ = nullptr;
     if (index >= 0) super->sublayers_.erase(super->sublayers_.begin() + index);
+    super->dropKeptDrawings();
     super->changed();
 }
 

@@ -78,6 +78,17 @@ class Layer : public std::enable_shared_from_this<Layer> {
 
     void setNeedsDisplay();
 
+    // Keeps a picture of what this layer and its sublayers draw, in the window's pixels, and
+    // repaints the window from it until something in the subtree changes or the layer lands
+    // elsewhere than on whole pixels: for layers that repaints cross often without changing
+    // them. Only a window's repaint uses it; other drawing (previews, pictures) draws anew.
+    void setKeepsDrawing(bool keeps);
+    bool keepsDrawing() const { return keepsDrawing_; }
+    // Whether a kept picture is held now (for tests).
+    bool holdsKeptDrawing() const { return kept_ != nullptr; }
+    // Every kept picture is drawn anew at its next use: the window's look changed as a whole.
+    static void dropAllKeptDrawings();
+
     // Maps this layer's bounds coordinates into its superlayer's.
     AffineTransform transformToSuperlayer() const;
 
@@ -117,6 +128,11 @@ class Layer : public std::enable_shared_from_this<Layer> {
     int indexInSuperlayer() const;
     void drawBody(GraphicsContext& ctx) const;
     void drawContent(GraphicsContext& ctx) const;
+    // Paints the kept picture (made anew when it no longer fits); false when the layer is to be
+    // drawn as it is instead.
+    bool drawKept(GraphicsContext& ctx) const;
+    // This layer's and its superlayers' kept pictures no longer show what they draw.
+    void dropKeptDrawings();
 
     Rect bounds_;
     Point position_;
@@ -134,6 +150,10 @@ class Layer : public std::enable_shared_from_this<Layer> {
     Layer* superlayer_ = nullptr;
     std::vector<std::shared_ptr<Layer>> sublayers_;
     View* view_ = nullptr;
+
+    struct KeptDrawing;
+    bool keepsDrawing_ = false;
+    mutable std::shared_ptr<KeptDrawing> kept_;
 };
 
 using LayerPtr = std::shared_ptr<Layer>;

@@ -1,6 +1,11 @@
 // The drawing half of Layer: the layer tree drawn into a graphics context.
 
+#include <cairo.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/views/Layer.h"
@@ -24,7 +29,239 @@ bool reachesRepaint(const GraphicsContext& ctx, Rect box) {
     return false;
 }
 
+// Kept pictures: one layer's at most 4 megapixels, all of them together at most 256 MB; past
+// that a layer draws as it is.
+constexpr std::int64_t kMaxKeptPixels = 4 << 20;
+constexpr std::int64_t kMaxKeptBytes = std::int64_t{256} << 20;
+std::int64_t gKeptBytes = 0;
+unsigned gKeptGeneration = 0;
+
+// The clip of the bounds of the layers being drawn into, in device pixels, while it is a
+// rectangle there (exact); cairo keeps it but does not tell it when its edges fall inside pixels.
+struct DeviceClip {
+    Rect rect{-1e9f, -1e9f, 2e9f, 2e9f};
+    bool exact = true;
+};
+DeviceClip gClip;
+
+// Sets the repaint being drawn, and a clip of its own, for a scope.
+struct Repainting {
+    const std::vector<Rect>* was = gRepainting;
+    DeviceClip clipWas = gClip;
+    explicit Repainting(const std::vector<Rect>* rects) {
+        gRepainting = rects;
+        gClip = DeviceClip{};
+    }
+    ~Repainting() {
+        gRepainting = was;
+        gClip = clipWas;
+    }
+    Repainting(const Repainting&) = delete;
+    Repainting& operator=(const Repainting&) = delete;
+};
+
+// Narrows the device clip to a layer's bounds for a scope.
+struct ClipToBounds {
+    DeviceClip was = gClip;
+    ClipToBounds(const GraphicsContext& ctx, Rect bounds, bool rounded) {
+        const AffineTransform t = ctx.currentTransform();
+        if (rounded || t.b != 0 || t.c != 0) {
+            gClip.exact = false;
+        } else {
+            gClip.rect = gClip.rect.intersection(t.apply(bounds));
+        }
+    }
+    ~ClipToBounds() { gClip = was; }
+    ClipToBounds(const ClipToBounds&) = delete;
+    ClipToBounds& operator=(const ClipToBounds&) = delete;
+};
+
+// The whole pixels inside the device clip, or a null rectangle when it is not known.
+Rect pixelsInsideClip() {
+    if (!gClip.exact) return Rect::null();
+    const Rect& c = gClip.rect;
+    const float x0 = std::ceil(c.minX()), y0 = std::ceil(c.minY());
+    const float x1 = std::floor(c.maxX()), y1 = std::floor(c.maxY());
+    if (!(x1 > x0 && y1 > y0)) return Rect::null();
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where and how a layer's picture was drawn: the linear part of the device transform, the offset
+// within the pixel, the size in pixels, and what of the layer itself shapes its drawing.
+struct KeptKey {
+    double xx = 0, yx = 0, xy = 0, yy = 0, fx = 0, fy = 0;
+    int width = 0, height = 0;
+    Rect bounds;
+    float opacity = 1;
+    bool masks = false;
+    unsigned generation = 0;
+
+    bool matches(const KeptKey& o) const {
+        const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+        return near(xx, o.xx) && near(yx, o.yx) && near(xy, o.xy) && near(yy, o.yy) && near(fx, o.fx) &&
+               near(fy, o.fy) && width == o.width && height == o.height && bounds == o.bounds &&
+               opacity == o.opacity && masks == o.masks && generation == o.generation;
+    }
+};
+
+// Saves the state and clips to the whole device pixels around box (user space); false, with
+// nothing saved, when the box is empty or not finite.
+bool clipToPixelsAround(GraphicsContext& ctx, Rect box) {
+    if (box.isNull()) return false;
+    const Rect device = ctx.currentTransform().apply(box);
+    const float x0 = std::floor(device.minX()), y0 = std::floor(device.minY());
+    const float x1 = std::ceil(device.maxX()), y1 = std::ceil(device.maxY());
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1) || x1 <= x0 ||
+        y1 <= y0)
+        return false;
+    ctx.saveState();
+    cairo_t* cr = ctx.cairo();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_restore(cr);
+    cairo_clip(cr);
+    return true;
+}
+
+void fillRects(cairo_t* cr, const std::vector<Rect>& rects) {
+    if (rects.empty()) return;
+    cairo_new_path(cr);
+    for (const Rect& r : rects) cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height());
+    cairo_fill(cr);
+}
+
 }  // namespace
+
+// A layer's picture, or only where it was last drawn: a picture is made once the layer is drawn
+// twice in a row at the same place, so that a layer on the move draws as it is.
+struct Layer::KeptDrawing {
+    KeptKey key;
+    Rect box;
+    int x = 0, y = 0;
+    cairo_surface_t* surface = nullptr;
+    std::int64_t bytes = 0;
+
+    KeptDrawing() = default;
+    KeptDrawing(const KeptDrawing&) = delete;
+    KeptDrawing& operator=(const KeptDrawing&) = delete;
+    ~KeptDrawing() {
+        if (surface) cairo_surface_destroy(surface);
+        gKeptBytes -= bytes;
+    }
+};
+
+void Layer::setKeepsDrawing(bool keeps) {
+    keepsDrawing_ = keeps;
+    if (!keeps) kept_.reset();
+}
+
+void Layer::dropAllKeptDrawings() { ++gKeptGeneration; }
+
+bool Layer::drawKept(GraphicsContext& ctx) const {
+    // Any change below drops what is kept, so a kept box still holds while the layer's own
+    // bounds and look are the same.
+    KeptDrawing* held = kept_.get();
+    const bool same = held && held->key.generation == gKeptGeneration && held->key.bounds == bounds_ &&
+                      held->key.opacity == opacity_ && held->key.masks == masksToBounds_;
+    const Rect box = same ? held->box : drawnBox();
+    if (box.isNull() || !reachesRepaint(ctx, box)) return true;
+    cairo_t* cr = ctx.cairo();
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    // The box's corners in device pixels, whole pixels around them.
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const Point p : {Point{box.minX(), box.minY()}, Point{box.maxX(), box.minY()},
+                          Point{box.minX(), box.maxY()}, Point{box.maxX(), box.maxY()}}) {
+        double x = p.x, y = p.y;
+        cairo_matrix_transform_point(&m, &x, &y);
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
+        return false;
+    const double left = std::floor(minX), top = std::floor(minY);
+    const double w = std::ceil(maxX) - left, h = std::ceil(maxY) - top;
+    if (w <= 0 || h <= 0) return true;
+    if (w * h > double(kMaxKeptPixels) || std::fabs(left) > 1e6 || std::fabs(top) > 1e6) return false;
+
+    KeptKey key{m.xx,   m.yx,   m.xy,    m.yy,     m.x0 - left,    m.y0 - top,
+                int(w), int(h), bounds_, opacity_, masksToBounds_, gKeptGeneration};
+    const int x = static_cast<int>(left), y = static_cast<int>(top);
+    if (!held || !held->key.matches(key)) {
+        // Moved within the pixel, turned, scaled or changed: drawn as it is this time.
+        auto seen = std::make_shared<KeptDrawing>();
+        seen->key = key;
+        seen->box = box;
+        kept_ = std::move(seen);
+        return false;
+    }
+    if (!held->surface) {
+        const std::int64_t bytes = std::int64_t(w) * std::int64_t(h) * 4;
+        if (gKeptBytes + bytes > kMaxKeptBytes) return false;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return false;
+        }
+        held->surface = surface;
+        held->bytes = bytes;
+        gKeptBytes += bytes;
+        {
+            cairo_t* kc = cairo_create(surface);
+            cairo_matrix_t km = m;
+            km.x0 -= left;
+            km.y0 -= top;
+            cairo_set_matrix(kc, &km);
+            GraphicsContext inner(kc);
+            cairo_destroy(kc);
+            // All of it: the picture serves later repaints of any part.
+            Repainting whole(nullptr);
+            drawBody(inner);
+        }
+        cairo_surface_flush(surface);
+        // The picture is where the layer is now.
+        held = kept_.get();
+        if (!held || !held->surface) return true;
+    }
+    held->x = x, held->y = y;
+
+    // The picture moved by whole pixels at most. Only where it meets the repaint is filled, and
+    // what lies inside the clip's whole pixels is filled without it, which composites no mask.
+    const Rect own{float(x), float(y), float(w), float(h)};
+    std::vector<Rect> parts;
+    for (const Rect& r : *gRepainting) {
+        const Rect part = r.intersection(own);
+        if (!part.isNull() && !part.isEmpty()) parts.push_back(part);
+    }
+    std::vector<Rect> inside, rest;
+    const Rect clear = pixelsInsideClip();
+    for (const Rect& part : parts) {
+        const Rect in = clear.isNull() ? Rect::null() : part.intersection(clear);
+        if (in.isNull() || in.isEmpty()) {
+            rest.push_back(part);
+            continue;
+        }
+        inside.push_back(in);
+        // What of the part lies outside: above, below, left, right of the inner piece.
+        const Rect pieces[] = {{part.minX(), part.minY(), part.width(), in.minY() - part.minY()},
+                               {part.minX(), in.maxY(), part.width(), part.maxY() - in.maxY()},
+                               {part.minX(), in.minY(), in.minX() - part.minX(), in.height()},
+                               {in.maxX(), in.minY(), part.maxX() - in.maxX(), in.height()}};
+        for (const Rect& p : pieces) {
+            if (p.width() > 0 && p.height() > 0) rest.push_back(p);
+        }
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, held->surface, x, y);
+    fillRects(cr, rest);
+    cairo_reset_clip(cr);
+    fillRects(cr, inside);
+    cairo_restore(cr);
+    return true;
+}
 
 void Layer::renderInContext(GraphicsContext& ctx) const {
     ctx.saveState();
@@ -33,11 +270,7 @@ void Layer::renderInContext(GraphicsContext& ctx) const {
 }
 
 void Layer::renderInside(GraphicsContext& ctx, const std::vector<Rect>& rects) const {
-    struct Repainting {
-        const std::vector<Rect>* was = gRepainting;
-        explicit Repainting(const std::vector<Rect>& rects) { gRepainting = &rects; }
-        ~Repainting() { gRepainting = was; }
-    } repainting(rects);
+    Repainting repainting(&rects);
     renderInContext(ctx);
 }
 
@@ -45,7 +278,7 @@ void Layer::drawInSuperlayer(GraphicsContext& ctx) const {
     if (hidden_ || opacity_ <= 0) return;
     ctx.saveState();
     ctx.concat(transformToSuperlayer());
-    drawBody(ctx);
+    if (!(keepsDrawing_ && gRepainting && drawKept(ctx))) drawBody(ctx);
     ctx.restoreState();
 }
 
@@ -56,6 +289,9 @@ void Layer::drawBody(GraphicsContext& ctx) const {
     const bool showsOwn = reachesRepaint(ctx, bodyBox());
     if (!showsOwn && (masksToBounds_ || sublayers_.empty())) return;
     bool group = opacity_ < 1;
+    // A group is as large as the clip: in a repaint, whose clip spans all its rectangles, it is
+    // first cut to the whole pixels around the layer.
+    const bool narrowed = group && gRepainting && clipToPixelsAround(ctx, drawnBox());
     if (group) ctx.beginTransparencyLayer(opacity_ > 0 ? opacity_ : 0);
     if (showsOwn && !backgroundColor_.isClear()) {
         ctx.setFillColor(backgroundColor_);
@@ -66,17 +302,20 @@ void Layer::drawBody(GraphicsContext& ctx) const {
         }
     }
     ctx.saveState();
+    std::optional<ClipToBounds> clipped;
     if (masksToBounds_) {
         if (cornerRadius_ > 0) {
             ctx.clipToRoundedRect(b, cornerRadius_);
         } else {
             ctx.clipToRect(b);
         }
+        clipped.emplace(ctx, b, cornerRadius_ > 0);
     }
     if (showsOwn) drawContent(ctx);
     // A copy: drawing code must not change the tree, but a change must not break the walk.
     auto subs = sublayers_;
     for (const auto& sub : subs) sub->drawInSuperlayer(ctx);
+    clipped.reset();
     ctx.restoreState();
     if (showsOwn && borderWidth_ > 0 && !borderColor_.isClear()) {
         ctx.setStrokeColor(borderColor_);
@@ -89,6 +328,7 @@ void Layer::drawBody(GraphicsContext& ctx) const {
         }
     }
     if (group) ctx.endTransparencyLayer();
+    if (narrowed) ctx.restoreState();
 }
 
 void Layer::drawContent(GraphicsContext& ctx) const {

@@ -72,7 +72,10 @@ class Window : public View {
     // one that is shown or changes its frame.
     const DamageRegion& damage() const { return damage_; }
     void addDamage(Rect windowRect) { damage_.add(windowRect, bounds()); }
-    void damageAll() { damage_.addAll(); }
+    void damageAll() {
+        damage_.addAll();
+        Layer::dropAllKeptDrawings();
+    }
     // The damage for a repaint, within the bounds; the window's own is empty afterwards.
     std::vector<Rect> takeDamage();
 
