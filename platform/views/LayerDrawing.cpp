@@ -142,6 +142,51 @@ struct Layer::KeptDrawing {
     int x = 0, y = 0;
     cairo_surface_t* surface = nullptr;
     std::int64_t bytes = 0;
+    // Which kTile-pixel squares of the picture hold any pixel not clear, row by row: most of a
+    // control's box is clear, and compositing clear pixels changes nothing.
+    static constexpr int kTile = 16;
+    int tilesAcross = 0;
+    std::vector<bool> tileUsed;
+
+    void findUsedTiles() {
+        const int width = cairo_image_surface_get_width(surface);
+        const int height = cairo_image_surface_get_height(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        tilesAcross = (width + kTile - 1) / kTile;
+        const int tilesDown = (height + kTile - 1) / kTile;
+        tileUsed.assign(static_cast<std::size_t>(tilesAcross) * static_cast<std::size_t>(tilesDown), false);
+        for (int row = 0; row < height; ++row) {
+            const auto* pixel = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(row) * stride);
+            const std::size_t first =
+                static_cast<std::size_t>(row / kTile) * static_cast<std::size_t>(tilesAcross);
+            for (int column = 0; column < width; ++column) {
+                // Premultiplied: a clear pixel is all zero.
+                if (pixel[column] != 0) tileUsed[first + static_cast<std::size_t>(column / kTile)] = true;
+            }
+        }
+    }
+
+    // The pieces of part (device pixels) over used squares, a run of squares at a time.
+    void usedPiecesOf(const Rect& part, std::vector<Rect>& out) const {
+        const int x0 = int(part.minX()) - x, y0 = int(part.minY()) - y;
+        const int x1 = int(part.maxX()) - x, y1 = int(part.maxY()) - y;
+        for (int ty = y0 / kTile; ty * kTile < y1; ++ty) {
+            const int top = std::max(y0, ty * kTile), bottom = std::min(y1, (ty + 1) * kTile);
+            const std::size_t row = static_cast<std::size_t>(ty) * static_cast<std::size_t>(tilesAcross);
+            int tx = x0 / kTile;
+            while (tx * kTile < x1) {
+                if (!tileUsed[row + static_cast<std::size_t>(tx)]) {
+                    ++tx;
+                    continue;
+                }
+                const int start = tx;
+                while (tx * kTile < x1 && tileUsed[row + static_cast<std::size_t>(tx)]) ++tx;
+                const int left = std::max(x0, start * kTile), right = std::min(x1, tx * kTile);
+                out.push_back({float(x + left), float(y + top), float(right - left), float(bottom - top)});
+            }
+        }
+    }
 
     KeptDrawing() = default;
     KeptDrawing(const KeptDrawing&) = delete;
@@ -205,6 +250,8 @@ bool Layer::drawKept(GraphicsContext& ctx) const {
             cairo_surface_destroy(surface);
             return false;
         }
+        // Held while drawing: drawing code that changes the tree drops the layer's picture.
+        const std::shared_ptr<KeptDrawing> making = kept_;
         held->surface = surface;
         held->bytes = bytes;
         gKeptBytes += bytes;
@@ -221,19 +268,20 @@ bool Layer::drawKept(GraphicsContext& ctx) const {
             drawBody(inner);
         }
         cairo_surface_flush(surface);
-        // The picture is where the layer is now.
-        held = kept_.get();
-        if (!held || !held->surface) return true;
+        held->findUsedTiles();
+        // Dropped while drawn (drawing code changed the tree): drawn as it is.
+        if (kept_ != making) return false;
     }
     held->x = x, held->y = y;
 
-    // The picture moved by whole pixels at most. Only where it meets the repaint is filled, and
-    // what lies inside the clip's whole pixels is filled without it, which composites no mask.
+    // The picture moved by whole pixels at most. Only where it meets the repaint and is not clear
+    // is filled, and what lies inside the clip's whole pixels is filled without it, which
+    // composites no mask.
     const Rect own{float(x), float(y), float(w), float(h)};
     std::vector<Rect> parts;
     for (const Rect& r : *gRepainting) {
         const Rect part = r.intersection(own);
-        if (!part.isNull() && !part.isEmpty()) parts.push_back(part);
+        if (!part.isNull() && !part.isEmpty()) held->usedPiecesOf(part, parts);
     }
     std::vector<Rect> inside, rest;
     const Rect clear = pixelsInsideClip();

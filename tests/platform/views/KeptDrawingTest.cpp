@@ -54,6 +54,8 @@ class KeptDrawing : public ::testing::Test {
             page->addSubview(v);
             kept[i] = v;
         }
+        // Clear but for its ring and child: most of its picture is skipped as clear.
+        kept[1]->setBackgroundColor(Color::clear());
         // Past the page's edge: only what the clip lets through shows.
         kept[2]->setCenter({kept[2]->center().x + 120, kept[2]->center().y + 140});
         mover = std::make_shared<View>(Rect{0, 0, 30, 200});
