@@ -22,6 +22,7 @@
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/testing/AppHarness.h"
+#include "platform/views/Layer.h"
 #include "platform/views/Window.h"
 
 // Frames as the window host makes them: what a touch changes, repainted into the host's back
@@ -211,6 +212,8 @@ void BM_DragStepVsFullRedraw(benchmark::State& state) {
     state.counters["handle_ms"] = handling * 1000 / steps;
     state.counters["paint_ms"] = painting * 1000 / steps;
     state.counters["repainted_share"] = share / steps;
+    // What the element views' kept pictures cost in memory.
+    state.counters["kept_MB"] = static_cast<double>(ui::Layer::keptBytes()) / (1 << 20);
     // Pictures scaled anew per step: only the dragged element's, whose place in the pixel grid
     // changes; the page's other pictures are drawn from their kept copies.
     state.counters["rescaled_per_step"] =

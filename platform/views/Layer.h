@@ -11,6 +11,7 @@
 // kDrawMargin points: a change damages that box in the window, and a repaint that clips to a
 // damage skips layers outside it.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,8 @@ class Layer : public std::enable_shared_from_this<Layer> {
     bool holdsKeptDrawing() const { return kept_ != nullptr; }
     // Every kept picture is drawn anew at its next use: the window's look changed as a whole.
     static void dropAllKeptDrawings();
+    // The bytes of pixels all kept pictures hold now.
+    static std::int64_t keptBytes();
 
     // Maps this layer's bounds coordinates into its superlayer's.
     AffineTransform transformToSuperlayer() const;

@@ -204,6 +204,8 @@ void Layer::setKeepsDrawing(bool keeps) {
 
 void Layer::dropAllKeptDrawings() { ++gKeptGeneration; }
 
+std::int64_t Layer::keptBytes() { return gKeptBytes; }
+
 bool Layer::drawKept(GraphicsContext& ctx) const {
     // Any change below drops what is kept, so a kept box still holds while the layer's own
     // bounds and look are the same.
