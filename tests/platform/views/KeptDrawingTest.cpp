@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/host/BackBuffer.h"
+#include "platform/views/Label.h"
 #include "platform/views/Window.h"
 #include "tests/platform/views/RepaintCheck.h"
 
@@ -51,6 +52,9 @@ class KeptDrawing : public ::testing::Test {
             auto child = std::make_shared<View>(Rect{10, 10, 40, 20});
             child->setBackgroundColor(Color{0.8f, 0.1f, 0.1f, 1});
             v->addSubview(child);
+            auto label = std::make_shared<ui::Label>(Rect{12.37f, 31.5f + 0.41f * i, 120, 70});
+            label->setText("Kept text");
+            v->addSubview(label);
             page->addSubview(v);
             kept[i] = v;
         }

@@ -68,4 +68,44 @@ inline ::testing::AssertionResult showsWhatAFullRepaintShows(const BackBuffer& b
            << "differs by " << d.worst << " at pixel (" << d.x << ", " << d.y << ")";
 }
 
+// The same, where text drawn into a layer's kept picture may land a pixel off from text drawn
+// in place (glyph positions that fall on a half pixel round either way): every pixel matches the
+// full drawing, or one of the full drawing's pixels next to it, within `tolerance`. What shows
+// stale or missing still differs.
+inline ::testing::AssertionResult showsWhatAFullRepaintShowsUpToAPixel(const BackBuffer& buffer,
+                                                                       Window& window, int tolerance = 2,
+                                                                       int allowed = 0) {
+    FullDrawing full(window);
+    const int width = cairo_image_surface_get_width(full.surface);
+    const int height = cairo_image_surface_get_height(full.surface);
+    if (buffer.width() != width || buffer.height() != height) return ::testing::AssertionFailure() << "sizes";
+    const unsigned char* data = cairo_image_surface_get_data(full.surface);
+    const int stride = cairo_image_surface_get_stride(full.surface);
+    int misses = 0, firstX = -1, firstY = -1;
+    const auto close = [&](const unsigned char* a, int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return false;
+        const unsigned char* b = data + static_cast<std::ptrdiff_t>(y) * stride + x * 4;
+        for (int c = 0; c < 4; ++c) {
+            if (std::abs(int(a[c]) - int(b[c])) > tolerance) return false;
+        }
+        return true;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* a =
+                buffer.pixels() + static_cast<std::ptrdiff_t>(y) * buffer.stride() + x * 4;
+            bool matched = false;
+            for (int dy = -1; dy <= 1 && !matched; ++dy) {
+                for (int dx = -1; dx <= 1 && !matched; ++dx) matched = close(a, x + dx, y + dy);
+            }
+            if (!matched) {
+                if (misses++ == 0) firstX = x, firstY = y;
+            }
+        }
+    }
+    if (misses <= allowed) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << misses << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
+}
+
 }  // namespace ui::testing
