@@ -82,7 +82,8 @@ class Layer : public std::enable_shared_from_this<Layer> {
     // Keeps a picture of what this layer and its sublayers draw, in the window's pixels, and
     // repaints the window from it until something in the subtree changes or the layer lands
     // elsewhere than on whole pixels: for layers that repaints cross often without changing
-    // them. Only a window's repaint uses it; other drawing (previews, pictures) draws anew.
+    // them. Only a window's repaint uses it (renderInside with fromKept); other drawing
+    // (previews, pictures) draws anew.
     void setKeepsDrawing(bool keeps);
     bool keepsDrawing() const { return keepsDrawing_; }
     // Whether a kept picture is held now (for tests).
@@ -99,8 +100,9 @@ class Layer : public std::enable_shared_from_this<Layer> {
     // own position and transform, even when it is hidden itself (hidden sublayers are skipped).
     void renderInContext(GraphicsContext& ctx) const;
     // The same for a repaint of rects (device pixels, which ctx is clipped to): the layers whose
-    // drawing lies wholly outside them are skipped.
-    void renderInside(GraphicsContext& ctx, const std::vector<Rect>& rects) const;
+    // drawing lies wholly outside them are skipped. fromKept: a window's repaint, which layers
+    // that keep their drawing serve from their pictures.
+    void renderInside(GraphicsContext& ctx, const std::vector<Rect>& rects, bool fromKept = false) const;
     // Draws this layer as a sublayer: ctx is in the superlayer's bounds coordinates.
     void drawInSuperlayer(GraphicsContext& ctx) const;
 

@@ -44,16 +44,24 @@ struct DeviceClip {
 };
 DeviceClip gClip;
 
-// Sets the repaint being drawn, and a clip of its own, for a scope.
+// Set while a window repaints: only then do layers draw from what they keep, which is in the
+// window's pixels.
+bool gFromKept = false;
+
+// Sets the repaint being drawn, whether kept pictures serve it, and a clip of its own, for a
+// scope.
 struct Repainting {
     const std::vector<Rect>* was = gRepainting;
+    bool fromKeptWas = gFromKept;
     DeviceClip clipWas = gClip;
-    explicit Repainting(const std::vector<Rect>* rects) {
+    Repainting(const std::vector<Rect>* rects, bool fromKept) {
         gRepainting = rects;
+        gFromKept = fromKept;
         gClip = DeviceClip{};
     }
     ~Repainting() {
         gRepainting = was;
+        gFromKept = fromKeptWas;
         gClip = clipWas;
     }
     Repainting(const Repainting&) = delete;
@@ -266,7 +274,7 @@ bool Layer::drawKept(GraphicsContext& ctx) const {
             GraphicsContext inner(kc);
             cairo_destroy(kc);
             // All of it: the picture serves later repaints of any part.
-            Repainting whole(nullptr);
+            Repainting whole(nullptr, false);
             drawBody(inner);
         }
         cairo_surface_flush(surface);
@@ -319,8 +327,8 @@ void Layer::renderInContext(GraphicsContext& ctx) const {
     ctx.restoreState();
 }
 
-void Layer::renderInside(GraphicsContext& ctx, const std::vector<Rect>& rects) const {
-    Repainting repainting(&rects);
+void Layer::renderInside(GraphicsContext& ctx, const std::vector<Rect>& rects, bool fromKept) const {
+    Repainting repainting(&rects, fromKept);
     renderInContext(ctx);
 }
 
@@ -328,7 +336,7 @@ void Layer::drawInSuperlayer(GraphicsContext& ctx) const {
     if (hidden_ || opacity_ <= 0) return;
     ctx.saveState();
     ctx.concat(transformToSuperlayer());
-    if (!(keepsDrawing_ && gRepainting && drawKept(ctx))) drawBody(ctx);
+    if (!(keepsDrawing_ && gFromKept && gRepainting && drawKept(ctx))) drawBody(ctx);
     ctx.restoreState();
 }
 

@@ -16,7 +16,7 @@ void Window::draw(GraphicsContext& ctx) {
 void Window::drawInside(GraphicsContext& ctx, const std::vector<Rect>& rects) {
     auto keep = sharedView();
     layoutIfNeeded();
-    layer()->renderInside(ctx, rects);
+    layer()->renderInside(ctx, rects, true);
 }
 
 ImagePtr Window::renderToImage(float scale) {
