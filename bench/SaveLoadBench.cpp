@@ -54,12 +54,14 @@ void BM_SaveVsPlistToBin(benchmark::State& state) {
 }
 
 // The project read from its bytes (graph check and links included), against plist_from_bin.
+// Each side frees what it made (the project, libplist's tree) in its own time, and the heap is
+// settled between them, so neither pays for merging the blocks the other freed.
 void BM_LoadVsPlistFromBin(benchmark::State& state) {
     auto project = bench::realisticProject(pagesOf(state), elementsOf(state));
     const Bytes bytes = wm::ProjectArchive::archivedData(*project);
     bench::compare(
         state, [&] { benchmark::DoNotOptimize(wm::ProjectArchive::readProject(bytes)); },
-        [&] { plistFromBin(bytes); });
+        [&] { plistFromBin(bytes); }, bench::settleFreedMemory);
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 

@@ -4,6 +4,7 @@
 // init gives. A class derives from ElementClassOf<TheClass, its kind> (or with its family's base
 // as the third argument) and states only what is its own.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,7 +34,18 @@ class ElementClassOf : public Base {
     static const ElementRow& row() { return elementRow(Kind); }
     void takeNameAndPicture() {
         this->name = row().displayName;
-        this->paletteImage = ui::Image::named(row().picture);
+        this->paletteImage = palettePicture();
+    }
+    // What Image::named gives for the row's picture, asked once while its cache stands: every
+    // element made, and every one read from a file, takes it.
+    static ui::ImagePtr palettePicture() {
+        static ui::ImagePtr picture;
+        static std::uint64_t generation = 0;
+        if (!picture || generation != ui::Image::namedGeneration()) {
+            picture = ui::Image::named(row().picture);
+            generation = ui::Image::namedGeneration();
+        }
+        return picture;
     }
     std::shared_ptr<Element> makeOfSameClass() const override { return std::make_shared<Self>(); }
 };

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "model/Element.h"
 #include "platform/storage/ArrayObject.h"
 #include "platform/storage/Decoder.h"
 #include "platform/storage/StringObject.h"
@@ -30,7 +32,12 @@ std::vector<std::shared_ptr<T>> readList(ui::Decoder& decoder, std::string_view 
     if (!array) return out;
     out.reserve(array->objects.size());
     for (const auto& o : array->objects) {
-        if (auto t = std::dynamic_pointer_cast<T>(o)) out.push_back(std::move(t));
+        if constexpr (std::is_same_v<T, Element>) {
+            // Every page and group holds a list of elements: their tag is the cast.
+            if (o && o->familyTag() == Element::family()) out.push_back(std::static_pointer_cast<Element>(o));
+        } else if (auto t = std::dynamic_pointer_cast<T>(o)) {
+            out.push_back(std::move(t));
+        }
     }
     return out;
 }

@@ -406,14 +406,15 @@ void Element::initWithCoder(ui::Decoder& decoder) {
     position.y = finiteClamped(decoder.decodeFloatForKey(kPositionY), kMaxGeometry);
     size.width = finiteClamped(decoder.decodeFloatForKey(kSizeW), kMaxGeometry);
     size.height = finiteClamped(decoder.decodeFloatForKey(kSizeH), kMaxGeometry);
-    text = readString(decoder, kText);
+    // Into the strings the element has, whose room serves again.
+    if (!decoder.decodeStringIfReferenceForKey(kText, text)) text.clear();
     fontSize = finiteClamped(decoder.decodeFloatForKey(kFontSize), kMaxMetric);
     isOn = decoder.decodeBoolForKey(kIsOn);
     isRotated = decoder.decodeBoolForKey(kIsRotated);
     isLocked = decoder.decodeBoolForKey(kIsLocked);
     activeTabIndex = decoder.decodeInt32ForKey(kActiveTabIndex);
     // Without a stored name the class's own display name stays.
-    if (auto stored = readOptionalString(decoder, kName)) name = *stored;
+    decoder.decodeStringIfReferenceForKey(kName, name);
     thickness = finiteClamped(decoder.decodeFloatForKey(kThickness), kMaxMetric);
     textColor = decoder.decodeInt32ForKey(kTextColor);
     borderColor = decoder.decodeInt32ForKey(kBorderColor);

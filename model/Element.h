@@ -141,6 +141,13 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     // position, which does not include it.
     void moveTo(ui::Point to, ui::Point withOffset, ui::Point withAdjustment);
 
+    // The group this element is, for walks over every element; none for other classes.
+    virtual GroupedElement* asGroup() { return nullptr; }
+    virtual const GroupedElement* asGroup() const { return nullptr; }
+    // Every element class: a Codable that gives this tag is an Element.
+    static const void* family() { return &kFamily; }
+    const void* familyTag() const final { return &kFamily; }
+
     // The 16 base keys, in their stored order.
     std::string className() const override { return "Element"; }
     std::vector<std::string> classChain() const override;
@@ -172,6 +179,7 @@ class Element : public ui::Codable, public std::enable_shared_from_this<Element>
     virtual std::shared_ptr<Element> makeOfSameClass() const { return std::make_shared<Element>(); }
 
   private:
+    static constexpr char kFamily = 0;
     // The sets short of Every.
     void copyClassFieldsTo(Element& copy, CopiedFields fields) const;
     // A member's share of its group's step: the axes the marker changes scale by sx and sy;

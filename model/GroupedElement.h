@@ -16,6 +16,9 @@ class GroupedElement final : public Element {
 
     std::vector<std::shared_ptr<Element>> elementsInGroup;  // back to front
 
+    GroupedElement* asGroup() override { return this; }
+    const GroupedElement* asGroup() const override { return this; }
+
     void constructView() override;
     void destroyView() override;
     void resize() override;

@@ -47,19 +47,20 @@ namespace {
 void linkElements(const std::vector<ElementPtr>& elements, ElementHost* editor) {
     for (const auto& element : elements) {
         element->mainViewController = editor;
-        if (auto* group = dynamic_cast<const GroupedElement*>(element.get()))
-            linkElements(group->elementsInGroup, editor);
+        if (const GroupedElement* group = element->asGroup()) linkElements(group->elementsInGroup, editor);
     }
 }
 
 }  // namespace
 
 void Project::linkTo(ElementHost* editor) {
+    linkPagesTo(editor);
+    for (const auto& page : pages) linkElements(page->elements, editor);
+}
+
+void Project::linkPagesTo(ElementHost* editor) {
     host = editor;
-    for (const auto& page : pages) {
-        page->host = editor;
-        linkElements(page->elements, editor);
-    }
+    for (const auto& page : pages) page->host = editor;
 }
 
 PagePtr Project::addNewPage() {

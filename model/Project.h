@@ -35,6 +35,8 @@ class Project : public ui::Codable {
 
     // Links the project, its pages and every element (members too) to the editor.
     void linkTo(ElementHost* editor);
+    // The same without the elements, for a reader that links them itself.
+    void linkPagesTo(ElementHost* editor);
 
     // A new default page appended, linked to the project's editor.
     PagePtr addNewPage();

@@ -152,7 +152,6 @@ IconElem::IconElem() {
     size = {50, 50};
     activeTabIndex = 0;
     thickness = kMedium;
-    setIconFilenames();
 }
 
 int IconElem::sizeCode() const {
@@ -295,7 +294,6 @@ void IconElem::copyExtraFieldsTo(Element& copy) const {
 void IconElem::initWithCoder(ui::Decoder& decoder) {
     Element::initWithCoder(decoder);
     if (elementView) elementView->parentElement = this;
-    setIconFilenames();
 }
 
 }  // namespace wm

@@ -21,11 +21,10 @@ class IconElem : public ElementClassOf<IconElem, ElementKind::Icon> {
     IconElem();
 
     std::shared_ptr<ui::ImageView> iconArea;  // while the view is built
-    std::vector<std::string> iconFilenames;
-
     // The icon table, in stored-index order.
     static const std::vector<std::string>& iconTable();
-    void setIconFilenames() { iconFilenames = iconTable(); }
+    // Every icon element's list is the table: one list for all, not a copy each.
+    const std::vector<std::string>& iconFilenames = iconTable();
     // The picture of activeTabIndex; none for an index the table does not have.
     void reloadImage();
     // thickness truncated to a whole code; kCustom for anything outside 0..3.

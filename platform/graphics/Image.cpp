@@ -119,10 +119,22 @@ ImagePtr Image::named(const std::string& name) {
     return image;
 }
 
+namespace {
+
+std::uint64_t& cacheGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
+}  // namespace
+
 void Image::clearCache() {
     cache().clear();
     missed().clear();
+    ++cacheGeneration();
 }
+
+std::uint64_t Image::namedGeneration() { return cacheGeneration(); }
 
 std::string Image::resourcesDirectory() {
     if (!resourcesOverride().empty()) return resourcesOverride();

@@ -33,6 +33,9 @@ class Image {
     // "name.png", or "name" (".png" is tried). Cached; a missing or unreadable file gives nullptr.
     static ImagePtr named(const std::string& name);
     static void clearCache();
+    // Changes whenever the cache of named() is cleared: a picture named() gave stays what it
+    // gives for that name until then (a name it found no file for may be found later).
+    static std::uint64_t namedGeneration();
     // The folder named() reads: $WIREMARK_RESOURCES, else the build's resources folder.
     static std::string resourcesDirectory();
     static void setResourcesDirectory(const std::string& dir);

@@ -24,6 +24,10 @@ class Codable {
     virtual std::vector<std::string> classChain() const { return {}; }
     // Strings, data and numbers are stored as plain values with no keys and no class.
     virtual std::optional<ArchiveValue> plainValue() const { return std::nullopt; }
+    // What readers of many objects test instead of a dynamic_cast: the base of a family of
+    // classes gives the address of a tag of its own, every class derived from it the same;
+    // nullptr for classes of no family.
+    virtual const void* familyTag() const { return nullptr; }
 };
 
 }  // namespace ui

@@ -39,20 +39,7 @@ bool plainKey(std::string_view key) {
     return (high & 0x8080808080808080ull) == 0;
 }
 
-// A stored number as a double; none for other types.
-std::optional<double> numberOf(const PlistReader& reader, std::optional<PlistReader::Ref> value) {
-    if (!value) return std::nullopt;
-    switch (reader.type(*value)) {
-        case Type::Real:
-            return reader.real(*value);
-        case Type::Integer:
-            return static_cast<double>(reader.integer(*value));
-        case Type::Bool:
-            return reader.boolean(*value) ? 1.0 : 0.0;
-        default:
-            return std::nullopt;
-    }
-}
+constexpr PlistReader::Ref kNone = PlistReader::kNone;
 
 }  // namespace
 
@@ -64,18 +51,38 @@ Decoder::Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, const
       className_(className),
       classChain_(classChain) {}
 
-std::optional<PlistReader::Ref> Decoder::item(std::string_view key) const {
+PlistReader::Ref Decoder::lookup(std::string_view key) const {
     // A key that does not begin with "$" and stands in the file as given is valid UTF-8 (the file
     // was checked), so it needs no escaping or repair.
     if (!key.empty() && key[0] != '$') {
-        if (auto found = reader_.findAtNext(dictionary_, key, next_)) return found;
+        const PlistReader::Ref found = reader_.lookupAtNext(dictionary_, key, next_);
+        if (found != kNone) return found;
+        // Almost every key is plain ASCII and needs no escaping or repair.
+        if (plainKey(key)) return reader_.lookupIndexed(dictionary_, key, next_);
     }
-    // Almost every key is plain ASCII and needs no escaping or repair.
-    if (plainKey(key)) return reader_.find(dictionary_, key, next_);
-    return reader_.find(dictionary_, escapedKey(key), next_);
+    return reader_.lookup(dictionary_, escapedKey(key), next_);
 }
 
-bool Decoder::containsValueForKey(std::string_view key) const { return item(key).has_value(); }
+std::optional<PlistReader::Ref> Decoder::item(std::string_view key) const {
+    const PlistReader::Ref found = lookup(key);
+    return found != kNone ? std::optional<PlistReader::Ref>(found) : std::nullopt;
+}
+
+std::optional<double> Decoder::numberOf(PlistReader::Ref value) const {
+    if (value == kNone) return std::nullopt;
+    switch (reader_.type(value)) {
+        case Type::Real:
+            return reader_.real(value);
+        case Type::Integer:
+            return static_cast<double>(reader_.integer(value));
+        case Type::Bool:
+            return reader_.boolean(value) ? 1.0 : 0.0;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool Decoder::containsValueForKey(std::string_view key) const { return lookup(key) != kNone; }
 
 namespace {
 
@@ -106,9 +113,19 @@ std::vector<std::string> Decoder::allKeys() const {
 }
 
 float Decoder::decodeFloatForKey(std::string_view key) const {
-    auto value = item(key);
-    if (!value || reader_.type(*value) == Type::Bool) return 0;
-    const double d = numberOf(reader_, value).value_or(0);
+    const PlistReader::Ref value = lookup(key);
+    if (value == kNone) return 0;
+    double d;
+    switch (reader_.type(value)) {
+        case Type::Real:
+            d = reader_.real(value);
+            break;
+        case Type::Integer:
+            d = static_cast<double>(reader_.integer(value));
+            break;
+        default:  // flags and other types read as 0
+            return 0;
+    }
     // Out of float's range is undefined behaviour for a plain cast.
     if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
     if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
@@ -116,21 +133,21 @@ float Decoder::decodeFloatForKey(std::string_view key) const {
 }
 
 double Decoder::decodeDoubleForKey(std::string_view key) const {
-    auto value = item(key);
-    if (!value || reader_.type(*value) == Type::Bool) return 0;
-    return numberOf(reader_, value).value_or(0);
+    const PlistReader::Ref value = lookup(key);
+    if (value == kNone || reader_.type(value) == Type::Bool) return 0;
+    return numberOf(value).value_or(0);
 }
 
 std::int32_t Decoder::decodeInt32ForKey(std::string_view key) const {
-    auto value = item(key);
-    if (!value) return 0;
-    if (reader_.type(*value) == Type::Integer) {
-        const std::int64_t v = reader_.integer(*value);
+    const PlistReader::Ref value = lookup(key);
+    if (value == kNone) return 0;
+    if (reader_.type(value) == Type::Integer) {
+        const std::int64_t v = reader_.integer(value);
         if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
         if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
         return static_cast<std::int32_t>(v);
     }
-    const double d = numberOf(reader_, value).value_or(0);
+    const double d = numberOf(value).value_or(0);
     if (!std::isfinite(d)) return 0;
     if (d >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
     if (d <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
@@ -138,30 +155,43 @@ std::int32_t Decoder::decodeInt32ForKey(std::string_view key) const {
 }
 
 bool Decoder::decodeBoolForKey(std::string_view key) const {
-    auto value = item(key);
-    if (!value) return false;
-    if (reader_.type(*value) == Type::Real) return false;
-    return numberOf(reader_, value).value_or(0) != 0;
+    const PlistReader::Ref value = lookup(key);
+    if (value == kNone) return false;
+    switch (reader_.type(value)) {
+        case Type::Bool:
+            return reader_.boolean(value);
+        case Type::Integer:
+            return reader_.integer(value) != 0;
+        case Type::Real:  // a real reads as NO
+        default:
+            return false;
+    }
 }
 
 std::shared_ptr<Codable> Decoder::decodeObjectForKey(std::string_view key) {
-    auto value = item(key);
-    if (!value) return nullptr;
-    if (reader_.type(*value) != Type::Uid)
+    const PlistReader::Ref value = lookup(key);
+    if (value == kNone) return nullptr;
+    if (reader_.type(value) != Type::Uid)
         fail("value for key " + std::string(key) + " is not an object reference");
-    return unarchiver_.objectForUid(reader_.uid(*value));
+    return unarchiver_.objectForUid(reader_.uid(value));
 }
 
 std::shared_ptr<Codable> Decoder::decodeObjectIfReferenceForKey(std::string_view key) {
-    auto value = item(key);
-    if (!value || reader_.type(*value) != Type::Uid) return nullptr;
-    return unarchiver_.objectForUid(reader_.uid(*value));
+    const PlistReader::Ref value = lookup(key);
+    if (value == kNone || reader_.type(value) != Type::Uid) return nullptr;
+    return unarchiver_.objectForUid(reader_.uid(value));
 }
 
 std::optional<std::string> Decoder::decodeStringIfReferenceForKey(std::string_view key) {
-    auto value = item(key);
-    if (!value || reader_.type(*value) != Type::Uid) return std::nullopt;
-    return unarchiver_.stringForUid(reader_.uid(*value));
+    const PlistReader::Ref value = lookup(key);
+    if (value == kNone || reader_.type(value) != Type::Uid) return std::nullopt;
+    return unarchiver_.stringForUid(reader_.uid(value));
+}
+
+bool Decoder::decodeStringIfReferenceForKey(std::string_view key, std::string& text) {
+    const PlistReader::Ref value = lookup(key);
+    if (value == kNone || reader_.type(value) != Type::Uid) return false;
+    return unarchiver_.assignStringForUid(reader_.uid(value), text);
 }
 
 std::optional<std::string> Decoder::decodeStringForKey(std::string_view key) {

@@ -48,6 +48,8 @@ class Decoder {
     }
     // As decodeObjectIfReferenceForKey, then the string it is; none when it is none.
     std::optional<std::string> decodeStringIfReferenceForKey(std::string_view key);
+    // The same into text, whose room is reused; false, and text left as it was, when it is none.
+    bool decodeStringIfReferenceForKey(std::string_view key, std::string& text);
     // none when missing or not a string (data, array...).
     std::optional<std::string> decodeStringForKey(std::string_view key);
     std::optional<std::vector<std::uint8_t>> decodeDataForKey(std::string_view key);
@@ -82,6 +84,10 @@ class Decoder {
     Decoder(KeyedUnarchiver& unarchiver, PlistReader::Ref dictionary, const std::string& className,
             const std::vector<std::string>& classChain);
     std::optional<PlistReader::Ref> item(std::string_view key) const;
+    // The value under key, PlistReader::kNone when missing.
+    PlistReader::Ref lookup(std::string_view key) const;
+    // A stored number as a double; none for other types and kNone.
+    std::optional<double> numberOf(PlistReader::Ref value) const;
     ArchiveValue valueOf(PlistReader::Ref value);
     std::string keyText(PlistReader::Ref key) const;
 

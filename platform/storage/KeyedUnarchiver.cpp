@@ -1,5 +1,7 @@
 #include "platform/storage/KeyedUnarchiver.h"
 
+#include <algorithm>
+
 #include "platform/base/Exception.h"
 #include "platform/storage/Codable.h"
 #include "platform/storage/DataObject.h"
@@ -100,18 +102,25 @@ std::shared_ptr<Codable> KeyedUnarchiver::objectForUid(std::uint64_t uid) {
 }
 
 std::optional<std::string> KeyedUnarchiver::stringForUid(std::uint64_t uid) {
+    std::string text;
+    if (!assignStringForUid(uid, text)) return std::nullopt;
+    return text;
+}
+
+bool KeyedUnarchiver::assignStringForUid(std::uint64_t uid, std::string& text) {
     if (uid != 0 && uid < count_ && !decoded_[uid]) {
         const PlistReader::Ref entry = reader_.item(objects_, static_cast<std::size_t>(uid));
         if (reader_.type(entry) == Type::String) {
-            std::string text = reader_.string(entry);
+            reader_.assignString(entry, text);
             countBytes(text.size());
-            return text;
+            return true;
         }
     }
     const auto object = objectForUid(uid);
     const auto* string = dynamic_cast<const StringObject*>(object.get());
-    if (!string) return std::nullopt;
-    return string->value;
+    if (!string) return false;
+    text = string->value;
+    return true;
 }
 
 void KeyedUnarchiver::countBytes(std::size_t bytes) {
@@ -150,12 +159,24 @@ std::shared_ptr<Codable> KeyedUnarchiver::decodeEntry(PlistReader::Ref entry) {
 }
 
 const KeyedUnarchiver::ClassInfo& KeyedUnarchiver::classFor(std::uint64_t classUid) {
-    if (auto it = classes_.find(classUid); it != classes_.end()) return it->second;
+    // Every object asks for its class: open addressing by uid over a table at most half full.
+    std::size_t mask = classSlots_.size() - 1;
+    auto slotOf = [&](std::uint64_t uid) {
+        return static_cast<std::size_t>((uid * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    };
+    if (!classSlots_.empty()) {
+        for (std::size_t i = slotOf(classUid);; i = (i + 1) & mask) {
+            const ClassInfo* known = classSlots_[i];
+            if (!known) break;
+            if (known->uid == classUid) return *known;
+        }
+    }
     const PlistReader::Ref classDict = reader_.item(objects_, static_cast<std::size_t>(classUid));
     if (reader_.type(classDict) != Type::Dictionary) fail("class reference is not a class");
     auto nameNode = item(classDict, "$classname", Type::String);
     if (!nameNode) fail("class without a name");
     ClassInfo info;
+    info.uid = classUid;
     info.name = reader_.string(*nameNode);
     if (auto classes = reader_.find(classDict, "$classes")) {
         if (reader_.type(*classes) != Type::Array) fail("class chain is not a list");
@@ -167,14 +188,31 @@ const KeyedUnarchiver::ClassInfo& KeyedUnarchiver::classFor(std::uint64_t classU
     }
     info.entry = registry_.find(info.name);
     if (!info.entry) fail("class not allowed: " + info.name);
-    // Node-based, so what was handed out stays where it is as more classes are read.
-    return classes_.emplace(classUid, std::move(info)).first->second;
+    // Each on its own, so what was handed out stays where it is as more classes are read.
+    classes_.push_back(std::make_unique<ClassInfo>(std::move(info)));
+    if (classes_.size() * 2 > classSlots_.size()) {
+        classSlots_.assign(std::max<std::size_t>(64, classSlots_.size() * 2), nullptr);
+        mask = classSlots_.size() - 1;
+        for (const auto& known : classes_) {
+            std::size_t i = slotOf(known->uid);
+            while (classSlots_[i]) i = (i + 1) & mask;
+            classSlots_[i] = known.get();
+        }
+    } else {
+        std::size_t i = slotOf(classUid);
+        while (classSlots_[i]) i = (i + 1) & mask;
+        classSlots_[i] = classes_.back().get();
+    }
+    return *classes_.back();
 }
 
 std::shared_ptr<Codable> KeyedUnarchiver::decodeClassed(PlistReader::Ref dictionary) {
-    auto classRef = item(dictionary, "$class", Type::Uid);
-    if (!classRef) fail("object without a class");
-    const std::uint64_t classUid = reader_.uid(*classRef);
+    // Writers put "$class" after the object's own keys: the last pair is tried first.
+    const std::size_t pairs = reader_.count(dictionary);
+    std::uint32_t last = pairs > 0 ? static_cast<std::uint32_t>(pairs - 1) : 0;
+    const PlistReader::Ref classRef = reader_.lookup(dictionary, "$class", last);
+    if (classRef == PlistReader::kNone || reader_.type(classRef) != Type::Uid) fail("object without a class");
+    const std::uint64_t classUid = reader_.uid(classRef);
     if (classUid == 0 || classUid >= count_) fail("class reference out of range");
     const ClassInfo& info = classFor(classUid);
     const ClassRegistry::Entry* entry = info.entry;

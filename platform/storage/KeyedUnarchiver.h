@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/storage/ClassRegistry.h"
@@ -62,10 +61,13 @@ class KeyedUnarchiver {
     // The string a uid refers to; none for the null object and objects of other classes. A
     // stored string not decoded yet is read without making an object of it.
     std::optional<std::string> stringForUid(std::uint64_t uid);
+    // The same into text, whose room is reused; false, and text left as it was, for none.
+    bool assignStringForUid(std::uint64_t uid, std::string& text);
     std::shared_ptr<Codable> decodeEntry(PlistReader::Ref entry);
     std::shared_ptr<Codable> decodeClassed(PlistReader::Ref dictionary);
     // A stored class, read and checked against the registry once however many objects use it.
     struct ClassInfo {
+        std::uint64_t uid = 0;
         std::string name;
         std::vector<std::string> chain;
         const ClassRegistry::Entry* entry = nullptr;
@@ -92,7 +94,8 @@ class KeyedUnarchiver {
     enum class State : std::uint8_t { New, Decoding, Done };
     std::vector<State> states_;
     std::vector<std::shared_ptr<Codable>> decoded_;
-    std::unordered_map<std::uint64_t, ClassInfo> classes_;
+    std::vector<std::unique_ptr<ClassInfo>> classes_;  // in the order they were read
+    std::vector<const ClassInfo*> classSlots_;         // by uid, for classFor
 };
 
 }  // namespace ui

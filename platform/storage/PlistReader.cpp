@@ -16,9 +16,7 @@ constexpr std::size_t kTrailerSize = 32;
 [[noreturn]] void fail(const std::string& reason) { throw Exception("BinaryPlistError", reason); }
 
 std::uint64_t readBigEndian(const std::uint8_t* p, std::size_t size) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) value = (value << 8) | p[i];
-    return value;
+    return PlistReader::bigEndian(p, size);
 }
 
 // Length of the UTF-8 sequence at text[i], or 0 when it is not a valid one (overlong forms,
@@ -104,8 +102,9 @@ constexpr std::uint32_t kScannedPairs = 24;
 PlistReader::PlistReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
     readTrailer();
     for (Ref object = 0; object < objects_.size(); ++object) readObject(object);
-    checkReferences();
-    checkStructure();
+    // The structure is walked only when the containers do not come in an order that rules
+    // out one inside itself.
+    if (!checkReferences()) checkStructure();
 }
 
 void PlistReader::readTrailer() {
@@ -208,32 +207,62 @@ PlistReader::Ref PlistReader::referenceOfWidth(const std::uint8_t* p) const {
     return static_cast<Ref>(readBigEndian(p, refWidth_));
 }
 
-void PlistReader::checkReferences() {
+bool PlistReader::checkReferences() {
     const std::size_t count = objects_.size();
     keyNumbers_.assign(count, 0);
-    distinct_.assign(count, true);
     keySeen_.assign(1, 0);
+    // While every container refers only to containers before it (as writers that add what a
+    // container holds before the container do), none can be inside itself, and the height of each
+    // (the deepest chain of containers below it and itself) is known when it is reached.
+    bool ordered = true;
+    std::vector<std::uint8_t> height(count, 0);
+    auto reference64 = [&](std::size_t at) -> std::uint64_t {
+        // Wider than a Ref on purpose: an eight-byte reference past 2^32 must not wrap.
+        return refWidth_ <= 4 ? reference(at) : readBigEndian(bytes_.data() + at, refWidth_);
+    };
     for (std::size_t index = 0; index < count; ++index) {
         const Object& object = objects_[index];
         if (object.type != Type::Array && object.type != Type::Dictionary) continue;
         const std::size_t keys = object.type == Type::Dictionary ? object.count : 0;
         const std::size_t refs = object.count + keys;
-        for (std::size_t i = 0; i < refs; ++i) {
-            // Wider than a Ref on purpose: an eight-byte reference past 2^32 must not wrap.
-            const std::uint64_t ref =
-                refWidth_ <= 4 ? reference(object.payload + i * refWidth_)
-                               : readBigEndian(bytes_.data() + object.payload + i * refWidth_, refWidth_);
+        for (std::size_t i = 0; i < keys; ++i) {
+            const std::uint64_t ref = reference64(object.payload + i * refWidth_);
             if (ref >= count) fail("object reference out of range");
-            if (i >= keys) continue;
-            if (objects_[static_cast<std::size_t>(ref)].type != Type::String)
-                fail("dictionary key is not a string");
-            if (keyNumbers_[static_cast<std::size_t>(ref)] == 0) numberKey(static_cast<Ref>(ref));
+            // A key with a number was seen to be a string before.
+            std::uint32_t number = keyNumbers_[static_cast<std::size_t>(ref)];
+            if (number == 0) {
+                if (objects_[static_cast<std::size_t>(ref)].type != Type::String)
+                    fail("dictionary key is not a string");
+                numberKey(static_cast<Ref>(ref));
+                number = keyNumbers_[static_cast<std::size_t>(ref)];
+            }
             // Whether a key comes twice in this dictionary.
-            std::uint32_t& seen = keySeen_[keyNumbers_[static_cast<std::size_t>(ref)]];
-            if (seen == index + 1) distinct_[index] = false;
+            std::uint32_t& seen = keySeen_[number];
+            if (seen == index + 1) objects_[index].distinct = false;
             seen = static_cast<std::uint32_t>(index + 1);
         }
+        std::uint8_t own = 1;
+        for (std::size_t i = keys; i < refs; ++i) {
+            const std::uint64_t ref = reference64(object.payload + i * refWidth_);
+            if (ref >= count) fail("object reference out of range");
+            if (!ordered) continue;
+            if (ref < index) {
+                // 0 for what is not a container.
+                const std::uint8_t below = height[static_cast<std::size_t>(ref)];
+                // Saturated far above the limit, so a height never wraps.
+                if (below >= own) own = below == 255 ? 255 : static_cast<std::uint8_t>(below + 1);
+            } else {
+                const Type type = objects_[static_cast<std::size_t>(ref)].type;
+                if (type == Type::Array || type == Type::Dictionary) ordered = false;
+            }
+        }
+        height[index] = own;
     }
+    if (!ordered) return false;
+    // The walk from the top refuses exactly the files whose top has a chain of more than
+    // kMaxNesting containers.
+    if (height[top_] > kMaxNesting) fail("nested too deeply");
+    return true;
 }
 
 std::string_view PlistReader::keyText(Ref key, std::string& scratch) const {
@@ -359,24 +388,6 @@ void PlistReader::checkStructure() const {
     }
 }
 
-std::size_t PlistReader::count(Ref object) const {
-    const Object& o = objects_[object];
-    return o.type == Type::Array || o.type == Type::Dictionary ? o.count : 0;
-}
-
-PlistReader::Ref PlistReader::item(Ref array, std::size_t index) const {
-    return reference(objects_[array].payload + index * refWidth_);
-}
-
-PlistReader::Ref PlistReader::key(Ref dictionary, std::size_t index) const {
-    return reference(objects_[dictionary].payload + index * refWidth_);
-}
-
-PlistReader::Ref PlistReader::value(Ref dictionary, std::size_t index) const {
-    const Object& o = objects_[dictionary];
-    return reference(o.payload + (std::size_t{o.count} + index) * refWidth_);
-}
-
 const PlistReader::KeyIndex& PlistReader::indexFor(Ref dictionary) const {
     if (indexes_.empty()) indexes_.assign(objects_.size(), KeyIndex{});
     KeyIndex& index = indexes_[dictionary];
@@ -409,23 +420,22 @@ std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_vi
 
 std::optional<PlistReader::Ref> PlistReader::findAtNext(Ref dictionary, std::string_view text,
                                                         std::uint32_t& next) const {
-    // Objects are mostly read in the order they were written: the pair after the last one found
-    // is tried by its characters, where no other pair can hold the same key.
-    const Object& o = objects_[dictionary];
-    if (o.type != Type::Dictionary || next >= o.count || !distinct_[dictionary]) return std::nullopt;
-    const Object& k = objects_[reference(o.payload + std::size_t{next} * refWidth_)];
-    if (k.count != text.size() || std::memcmp(bytes_.data() + k.payload, text.data(), text.size()) != 0)
-        return std::nullopt;
-    return value(dictionary, next++);
+    const Ref found = lookupAtNext(dictionary, text, next);
+    return found != kNone ? std::optional<Ref>(found) : std::nullopt;
 }
 
 std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_view text,
                                                   std::uint32_t& next) const {
+    const Ref found = lookup(dictionary, text, next);
+    return found != kNone ? std::optional<Ref>(found) : std::nullopt;
+}
+
+PlistReader::Ref PlistReader::lookupIndexed(Ref dictionary, std::string_view text,
+                                            std::uint32_t& next) const {
     const Object& o = objects_[dictionary];
-    if (o.type != Type::Dictionary || o.count == 0) return std::nullopt;
-    if (auto found = findAtNext(dictionary, text, next)) return found;
+    if (o.type != Type::Dictionary || o.count == 0) return kNone;
     const std::uint32_t number = keyNumber(text);
-    if (number == 0) return std::nullopt;
+    if (number == 0) return kNone;
     if (o.count <= kScannedPairs) {
         for (std::uint32_t pair = 0; pair < o.count; ++pair) {
             if (keyNumbers_[reference(o.payload + std::size_t{pair} * refWidth_)] == number) {
@@ -433,51 +443,23 @@ std::optional<PlistReader::Ref> PlistReader::find(Ref dictionary, std::string_vi
                 return value(dictionary, pair);
             }
         }
-        return std::nullopt;
+        return kNone;
     }
     const KeyIndex& index = indexFor(dictionary);
     for (std::uint32_t slot = (number * 0x9E3779B1u) & (index.size - 1);;
          slot = (slot + 1) & (index.size - 1)) {
         const std::uint32_t held = index_[index.start + slot];
-        if (held == 0) return std::nullopt;
+        if (held == 0) return kNone;
         if (keyNumbers_[key(dictionary, held - 1)] == number) return value(dictionary, held - 1);
     }
 }
 
-bool PlistReader::boolean(Ref object) const {
-    const Object& o = objects_[object];
-    return o.type == Type::Bool && bytes_[o.payload] == 0x09;
-}
+namespace {
 
-std::int64_t PlistReader::integer(Ref object) const {
-    const Object& o = objects_[object];
-    if (o.type != Type::Integer) return 0;
-    if (o.count == 16) return static_cast<std::int64_t>(readBigEndian(bytes_.data() + o.payload + 8, 8));
-    return static_cast<std::int64_t>(readBigEndian(bytes_.data() + o.payload, o.count));
-}
-
-double PlistReader::real(Ref object) const {
-    const Object& o = objects_[object];
-    if (o.type != Type::Real && o.type != Type::Date) return 0;
-    if (o.count == 4)
-        return std::bit_cast<float>(static_cast<std::uint32_t>(readBigEndian(bytes_.data() + o.payload, 4)));
-    return std::bit_cast<double>(readBigEndian(bytes_.data() + o.payload, 8));
-}
-
-std::uint64_t PlistReader::uid(Ref object) const {
-    const Object& o = objects_[object];
-    return o.type == Type::Uid ? readBigEndian(bytes_.data() + o.payload, o.count) : 0;
-}
-
-std::string PlistReader::string(Ref object) const {
-    const Object& o = objects_[object];
-    if (o.type != Type::String) return {};
-    const std::uint8_t* text = bytes_.data() + o.payload;
-    if (!(o.count & 0x80000000u)) return std::string(reinterpret_cast<const char*>(text), o.count);
-    const std::uint32_t units = o.count & 0x7FFFFFFFu;
-    // At most three bytes a unit (a pair of units is four), written in place.
-    std::string out(std::size_t{units} * 3, '\0');
-    char* at = out.data();
+// Two-byte characters as UTF-8 into out, which has room for three bytes a unit (a pair of units
+// is four); the bytes written.
+std::size_t utf8FromUtf16(const std::uint8_t* text, std::uint32_t units, char* out) {
+    char* at = out;
     auto put = [&](std::uint32_t byte) { *at++ = static_cast<char>(byte); };
     for (std::uint32_t i = 0; i < units; ++i) {
         std::uint32_t c = (std::uint32_t{text[2 * i]} << 8) | text[2 * i + 1];
@@ -497,8 +479,29 @@ std::string PlistReader::string(Ref object) const {
                 put(0x80 | (c & 0x3F));
         }
     }
-    out.resize(static_cast<std::size_t>(at - out.data()));
+    return static_cast<std::size_t>(at - out);
+}
+
+}  // namespace
+
+std::string PlistReader::string(Ref object) const {
+    std::string out;
+    assignString(object, out);
     return out;
+}
+
+bool PlistReader::assignString(Ref object, std::string& out) const {
+    const Object& o = objects_[object];
+    if (o.type != Type::String) return false;
+    const std::uint8_t* text = bytes_.data() + o.payload;
+    if (!(o.count & 0x80000000u)) {
+        out.assign(reinterpret_cast<const char*>(text), o.count);
+        return true;
+    }
+    const std::uint32_t units = o.count & 0x7FFFFFFFu;
+    out.resize(std::size_t{units} * 3);
+    out.resize(utf8FromUtf16(text, units, out.data()));
+    return true;
 }
 
 std::span<const std::uint8_t> PlistReader::data(Ref object) const {

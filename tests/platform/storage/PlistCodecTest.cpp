@@ -489,6 +489,62 @@ TEST(PlistCodec, MalformedFilesAreRefusedWithAReason) {
     EXPECT_NO_THROW(ui::PlistReader{rawPlist(allowed)});
 }
 
+// Arrays that come after what they hold (as our writer stores them): n arrays, object k + 1
+// holding object k, on a string; the top is the last.
+Bytes risingChain(int n) {
+    std::vector<Bytes> objects = {{0x51, 'a'}};
+    for (int i = 0; i < n; ++i) objects.push_back(array({static_cast<std::uint8_t>(i)}));
+    return rawPlist(objects, static_cast<std::uint8_t>(n));
+}
+
+TEST(PlistCodec, NestingIsMeasuredInWhateverOrderTheContainersCome) {
+    // The reader measures nesting in one pass when every container comes after the containers it
+    // holds, and walks from the top otherwise: both refuse and read the same files.
+    auto refusal = [](const Bytes& bytes) -> std::string {
+        try {
+            ui::PlistReader reader(bytes);
+        } catch (const ui::Exception& e) {
+            return e.reason();
+        }
+        return "read";
+    };
+    EXPECT_NO_THROW(ui::PlistReader{risingChain(32)});
+    EXPECT_EQ(refusal(risingChain(33)), "nested too deeply");
+
+    // The top (last) holds X, which tops a chain of `below` arrays, directly and again through Y
+    // and one more array.
+    auto sharedChain = [](int below) {
+        std::vector<Bytes> objects = {{0x51, 'a'}};                                                // 0
+        for (int i = 0; i < below; ++i) objects.push_back(array({static_cast<std::uint8_t>(i)}));  // 1..below
+        const auto x = static_cast<std::uint8_t>(below);
+        objects.push_back(array({x}));                                        // below + 1
+        objects.push_back(array({static_cast<std::uint8_t>(below + 1)}));     // below + 2: Y
+        objects.push_back(array({static_cast<std::uint8_t>(below + 2), x}));  // top
+        return rawPlist(objects, static_cast<std::uint8_t>(below + 3));
+    };
+    EXPECT_NO_THROW(ui::PlistReader{sharedChain(29)});  // 29 + Y's two + the top = 32
+    EXPECT_EQ(refusal(sharedChain(30)), "nested too deeply");
+
+    // A deep chain the top does not reach is not measured, in either order.
+    std::vector<Bytes> unreached = {{0x51, 'a'}};
+    for (int i = 0; i < 40; ++i) unreached.push_back(array({static_cast<std::uint8_t>(i)}));
+    unreached.push_back(array({0}));
+    EXPECT_NO_THROW(ui::PlistReader(rawPlist(unreached, 41)));
+    std::vector<Bytes> unreachedFalling = {array({41})};
+    for (auto& o : chain(1, 40, 41)) unreachedFalling.push_back(o);  // objects 1..40
+    unreachedFalling.push_back({0x51, 'a'});                         // 41
+    EXPECT_NO_THROW(ui::PlistReader(rawPlist(unreachedFalling, 0)));
+
+    // One container after its holder sends the reader to the walk, which still finds a cycle
+    // and the depth.
+    EXPECT_EQ(refusal(rawPlist({{0x51, 'a'}, array({0, 2}), array({1})}, 2)), "container contains itself");
+    std::vector<Bytes> mixed = {array({34})};  // the top holds the rising chain's last array
+    for (int i = 0; i < 33; ++i) mixed.push_back(array({static_cast<std::uint8_t>(i == 0 ? 35 : i)}));
+    mixed.push_back(array({33}));
+    mixed.push_back({0x51, 'a'});  // 35
+    EXPECT_EQ(refusal(rawPlist(mixed, 0)), "nested too deeply");
+}
+
 TEST(PlistCodec, KeysAreFoundHoweverTheyAreStored) {
     // Keys in UTF-16, equal keys (the first wins) and a lookup that misses.
     const Value tree{Dictionary{{"plain", Value{std::int64_t{1}}},
