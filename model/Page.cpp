@@ -127,6 +127,7 @@ void Page::destroyPageView() {
         element->destroyResizerMarkers();
         element->destroyView();
     }
+    keptPreview_.reset();
     pageView.reset();
     bgCanvasImageView.reset();
 }
@@ -191,9 +192,14 @@ ui::ImagePtr Page::getPreviewImg() const {
 
 void Page::updatePreviewImg() {
     if (!pageView) return;
-    thumbnail = thumbnailFromPreview(getPreviewImg());
+    if (!keptPreview_ || !keptPreview_->isOf(*pageView))
+        keptPreview_ = std::make_shared<KeptPagePreview>(*pageView);
+    keptPreview_->update(canvasSize);
+    thumbnail = keptPreview_->thumbnail();
     hasThumbnail = true;
 }
+
+ui::ImagePtr Page::keptPreviewImg() const { return keptPreview_ ? keptPreview_->preview() : nullptr; }
 
 ui::ImagePtr Page::getExportImg() const {
     if (!pageView) return nullptr;

@@ -20,6 +20,7 @@ class ImageView;
 namespace wm {
 
 class ElementHost;
+class KeptPagePreview;
 class PageView;
 
 class Page : public ui::Codable, public std::enable_shared_from_this<Page> {
@@ -71,9 +72,14 @@ class Page : public ui::Codable, public std::enable_shared_from_this<Page> {
     void hideAllPageLinkControls();
 
     // Without a canvas view these give nullptr (updatePreviewImg does nothing).
-    ui::ImagePtr getPreviewImg() const;  // the page at a tenth of its size
-    void updatePreviewImg();             // the thumbnail from getPreviewImg
-    ui::ImagePtr getExportImg() const;   // the page at full size
+    ui::ImagePtr getPreviewImg() const;  // the page at a tenth of its size, drawn whole
+    // The thumbnail from the preview, kept with the canvas view: what changed on the canvas view
+    // since the last update is drawn again, the rest is kept (the same pictures as
+    // thumbnailFromPreview(getPreviewImg())).
+    void updatePreviewImg();
+    // The kept preview as of the last updatePreviewImg, for tests; nullptr without one.
+    ui::ImagePtr keptPreviewImg() const;
+    ui::ImagePtr getExportImg() const;  // the page at full size
     // For an external display of target size: scaled down to fit, never enlarged.
     ui::ImagePtr getVGAOutImage(ui::Size target) const;
 
@@ -85,6 +91,9 @@ class Page : public ui::Codable, public std::enable_shared_from_this<Page> {
 
   private:
     void setPageLinkAreaColor(ui::Color color);
+
+    // The preview and thumbnail of the canvas view, between createPageView and destroyPageView.
+    std::shared_ptr<KeptPagePreview> keptPreview_;
 };
 
 using PagePtr = std::shared_ptr<Page>;

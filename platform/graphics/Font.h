@@ -3,6 +3,7 @@
 // code uses ("Helvetica", the system fonts, "MarkerFelt-Thin") to installed faces, so text
 // looks the same on every machine.
 
+#include <functional>
 #include <string>
 
 #include "platform/base/Color.h"
@@ -69,5 +70,14 @@ struct TextStyle {
 // one), the last one truncated as lineBreak says. An empty rect or a font size of 0 or less
 // draws nothing.
 void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const TextStyle& style);
+
+// While one is set, drawText tells it, for each text it draws, the rectangle it was given and
+// the box its glyphs cover (as far as a clip of its own lets them), both in the device pixels
+// of the context drawn into. Glyphs can reach far past their rectangle (a large font in a short
+// label; the box of a character no font has, which keeps its size at any scale), and what is
+// kept of a drawing (a page preview) must know where. One observer at a time; setting returns
+// the one before, to be set again when done.
+using TextInkObserver = std::function<void(Rect deviceRect, Rect deviceInk)>;
+TextInkObserver setTextInkObserver(TextInkObserver observer);
 
 }  // namespace ui

@@ -21,6 +21,10 @@ struct ReadState {
     cairo_surface_t* surface = nullptr;
 };
 
+// Pictures up to this many pixels (the page strip's thumbnails, encoded again on every edit) are
+// encoded for speed; larger ones (exports, photos) with libpng's and zlib's defaults.
+constexpr double kQuickEncodingPixels = 256.0 * 256.0;
+
 struct WriteState {
     std::vector<std::uint8_t>* out = nullptr;
     std::uint8_t* row = nullptr;
@@ -102,6 +106,12 @@ bool writeImage(png_structp png, png_infop info, WriteState* st, cairo_surface_t
     int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* base = cairo_image_surface_get_data(surface);
     png_set_write_fn(png, st, writeBytes, flushBytes);
+    if (double(w) * h <= kQuickEncodingPixels) {
+        // Paeth-filtered rows deflated as runs only: for a thumbnail of a page as small as the
+        // defaults (every filter tried, level 6) give, in well under half the time.
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
+        png_set_compression_strategy(png, Z_RLE);
+    }
     png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -110,8 +120,14 @@ bool writeImage(png_structp png, png_infop info, WriteState* st, cairo_surface_t
         for (int x = 0; x < w; ++x) {
             std::uint32_t word;
             std::memcpy(&word, src + 4 * x, 4);
-            argb::Rgba c = argb::unpremultiplied(word);
             std::uint8_t* d = st->row + 4 * x;
+            if ((word >> 24) == 0xff) {
+                // Opaque: nothing to divide.
+                d[0] = std::uint8_t(word >> 16), d[1] = std::uint8_t(word >> 8), d[2] = std::uint8_t(word),
+                d[3] = 0xff;
+                continue;
+            }
+            argb::Rgba c = argb::unpremultiplied(word);
             d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
         }
         png_write_row(png, st->row);

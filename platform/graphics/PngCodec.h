@@ -21,7 +21,9 @@ class PngCodec {
     static std::optional<std::pair<int, int>> wholeFileSides(const std::uint8_t* data, std::size_t size);
     // A new ARGB32 surface the caller owns, or nullptr.
     static cairo_surface_t* decode(const std::uint8_t* data, std::size_t size, int maxPixels);
-    // RGBA, 8 bits per channel; empty on failure.
+    // RGBA, 8 bits per channel; empty on failure. Small pictures (up to 256 x 256 pixels, such as
+    // the page thumbnail every edit stores) are filtered and compressed for speed (Paeth rows,
+    // run-length matching), larger ones with libpng's defaults; either is a plain PNG.
     static std::vector<std::uint8_t> encode(cairo_surface_t* surface);
 };
 

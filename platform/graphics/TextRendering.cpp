@@ -203,7 +203,51 @@ const PreparedText& preparedText(cairo_t* cr, const std::string& whole, Rect rec
     return *layoutStore().add(std::move(key), prepare(cr, text, rect, style));
 }
 
+TextInkObserver& inkObserver() {
+    static TextInkObserver observer;
+    return observer;
+}
+
+// The device box of a user-space box: its corners as the context maps them.
+Rect deviceBox(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    double xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        minX = std::min(minX, xs[i]), maxX = std::max(maxX, xs[i]);
+        minY = std::min(minY, ys[i]), maxY = std::max(maxY, ys[i]);
+    }
+    return {float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
+}
+
+// Tells the observer where the lines drawn at (x0, y0) ink.
+void reportInk(cairo_t* cr, const PreparedText& prepared, Rect rect, double x0, double y0, bool clipped) {
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (std::size_t i = 0; i < prepared.visible; ++i) {
+        PangoRectangle ink;
+        pango_layout_line_get_extents(prepared.lines[i].line, &ink, nullptr);
+        if (ink.width <= 0 || ink.height <= 0) continue;
+        const double left = x0 + prepared.lines[i].x + double(ink.x) / PANGO_SCALE;
+        const double top = y0 + prepared.lines[i].baseline + double(ink.y) / PANGO_SCALE;
+        minX = std::min(minX, left), maxX = std::max(maxX, left + double(ink.width) / PANGO_SCALE);
+        minY = std::min(minY, top), maxY = std::max(maxY, top + double(ink.height) / PANGO_SCALE);
+    }
+    if (!(minX < maxX) || !(minY < maxY)) return;
+    if (clipped) {
+        minX = std::max(minX, double(rect.minX())), maxX = std::min(maxX, double(rect.maxX()));
+        minY = std::max(minY, double(rect.minY())), maxY = std::min(maxY, double(rect.maxY()));
+        if (!(minX < maxX) || !(minY < maxY)) return;
+    }
+    inkObserver()(deviceBox(cr, rect.minX(), rect.minY(), rect.maxX(), rect.maxY()),
+                  deviceBox(cr, minX, minY, maxX, maxY));
+}
+
 }  // namespace
+
+TextInkObserver setTextInkObserver(TextInkObserver observer) {
+    std::swap(inkObserver(), observer);
+    return observer;
+}
 
 void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const TextStyle& style) {
     rect = rect.standardized();
@@ -225,6 +269,7 @@ void drawText(GraphicsContext& ctx, const std::string& text, Rect rect, const Te
         if (style.alignment == TextAlignment::Right) x0 += slack;
     }
 
+    if (inkObserver()) reportInk(cr, prepared, rect, x0, y0, clipped);
     cairo_save(cr);
     if (clipped) {
         cairo_new_path(cr);

@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/views/ContentMode.h"
+#include "platform/views/DamageRegion.h"
 #include "platform/views/View.h"
 #include "platform/views/Window.h"
 
@@ -61,17 +62,45 @@ void Layer::damageBox(Rect box) const {
 
 void Layer::damageSubtree() const {
     Window* w = rootWindow();
-    if (!w) return;
+    const bool recorded = recordedAbove();
+    if (!w && !recorded) return;
     // The window itself moved, turned or showed: all of it.
     if (!superlayer_) {
         w->damageAll();
         return;
     }
-    damageBox(drawnBox());
+    const Rect box = drawnBox();
+    if (recorded) recordAbove(box);
+    if (w) damageBox(box);
 }
 
 void Layer::damageOwnBox() const {
-    if (rootWindow()) damageBox(ownBox());
+    // renderInContext draws a layer's own drawing even when the layer is hidden.
+    if (damageRecord_) damageRecord_->add(bodyBox());
+    Window* w = rootWindow();
+    const bool recorded = recordedAbove();
+    if (!w && !recorded) return;
+    const Rect box = ownBox();
+    if (recorded) recordAbove(box);
+    if (w) damageBox(box);
+}
+
+bool Layer::recordedAbove() const {
+    for (const Layer* l = superlayer_; l; l = l->superlayer_) {
+        if (l->damageRecord_) return true;
+    }
+    return false;
+}
+
+void Layer::recordAbove(Rect box) const {
+    const Layer* l = this;
+    while (l->superlayer_ && !box.isNull()) {
+        box = l->transformToSuperlayer().apply(box);
+        l = l->superlayer_;
+        if (l->masksToBounds_) box = box.intersection(l->bounds_.standardized());
+        if (l->damageRecord_) l->damageRecord_->add(box);
+        if (l->hidden_ || l->opacity_ <= 0) return;
+    }
 }
 
 void Layer::dropKeptDrawings() {

@@ -21,6 +21,7 @@
 
 namespace ui {
 
+class DamageRegion;
 class GraphicsContext;
 class View;
 class Window;
@@ -109,6 +110,14 @@ class Layer : public std::enable_shared_from_this<Layer> {
     // Strokes centred on an edge and antialiasing reach this far past the bounds.
     static constexpr float kDrawMargin = 2;
 
+    // For a picture of this layer kept outside any window (a page preview): from now on what
+    // changes in renderInContext's drawing of this layer is added to record, in this layer's
+    // bounds coordinates: its own box when its own drawing changes, the boxes of sublayers that
+    // change, move, come, go or show as the window's damage is taken. Changes of this layer's
+    // own geometry, opacity and clipping are not recorded (renderInContext ignores its position
+    // and transform; the keeper compares the rest). nullptr stops recording.
+    void setDamageRecord(std::shared_ptr<DamageRegion> record) { damageRecord_ = std::move(record); }
+
   private:
     friend class View;
     void changed();
@@ -125,6 +134,10 @@ class Layer : public std::enable_shared_from_this<Layer> {
     void damageBox(Rect box) const;
     void damageSubtree() const;
     void damageOwnBox() const;
+    // Whether a superlayer keeps a damage record, and box (in this layer's coordinates) added
+    // to each such record as far as the layers between show it.
+    bool recordedAbove() const;
+    void recordAbove(Rect box) const;
     // A change of geometry or visibility: the subtree is damaged where it was and where it is.
     template <typename Change>
     void changeSubtree(Change&& change);
@@ -155,6 +168,7 @@ class Layer : public std::enable_shared_from_this<Layer> {
     Layer* superlayer_ = nullptr;
     std::vector<std::shared_ptr<Layer>> sublayers_;
     View* view_ = nullptr;
+    std::shared_ptr<DamageRegion> damageRecord_;
 
     struct KeptDrawing;
     bool keepsDrawing_ = false;

@@ -1,12 +1,19 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/graphics/ArgbPixels.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 #include "tests/platform/graphics/DrawingSupport.h"
@@ -80,6 +87,83 @@ TEST(ImageCodecs, PngRoundTripKeepsSizeAndUnpremultipliedColours) {
     EXPECT_TRUE(colorNear(back->pixelAt(5, 40), Color::blue()));
     EXPECT_TRUE(colorNear(back->pixelAt(60, 40), Color::rgba(1, 1, 0, 0.5f)));
     EXPECT_EQ(Image::fromData(png)->pixelWidth(), 64);
+}
+
+// Colours of every kind (opaque, clear, partly transparent), in blocks and noise, as a page
+// thumbnail has them.
+ImagePtr mixed(int w, int h) {
+    return render({float(w), float(h)}, [&](GraphicsContext& ctx) {
+        unsigned seed = 5;
+        const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+        for (int i = 0; i < 300; ++i) {
+            const float a = i % 3 == 0 ? 1.0f : float(next() % 256) / 255;
+            ctx.setFillColor(Color::rgba(float(next() % 256) / 255, float(next() % 256) / 255,
+                                         float(next() % 256) / 255, a));
+            ctx.fillRect(
+                {float(next() % w), float(next() % h), float(2 + next() % 30), float(2 + next() % 20)});
+        }
+    });
+}
+
+// The RGBA bytes a PNG holds, read by libpng's simplified reader, and the filter of each row.
+struct PngContents {
+    Bytes rgba;
+    std::vector<int> filters;
+};
+
+PngContents contentsOf(const Bytes& png, int w, int h) {
+    PngContents out;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return out;
+    image.format = PNG_FORMAT_RGBA;
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) out.rgba.clear();
+    // The scanlines: the IDAT chunks inflated.
+    Bytes packed;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t length = (std::uint32_t(png[at]) << 24) | (std::uint32_t(png[at + 1]) << 16) |
+                                     (std::uint32_t(png[at + 2]) << 8) | std::uint32_t(png[at + 3]);
+        if (std::memcmp(&png[at + 4], "IDAT", 4) == 0)
+            packed.insert(packed.end(), png.begin() + long(at + 8), png.begin() + long(at + 8 + length));
+        at += 12 + length;
+    }
+    Bytes raw(std::size_t(h) * (1 + std::size_t(w) * 4));
+    uLongf size = uLongf(raw.size());
+    if (uncompress(raw.data(), &size, packed.data(), uLong(packed.size())) == Z_OK && size == raw.size()) {
+        for (int y = 0; y < h; ++y) out.filters.push_back(raw[std::size_t(y) * (1 + std::size_t(w) * 4)]);
+    }
+    return out;
+}
+
+// A small picture (a page thumbnail, stored by every edit) is encoded for speed and a large one
+// as before; both are plain PNGs holding exactly the unpremultiplied colours of the pixels.
+TEST(ImageCodecs, SmallPicturesEncodeQuicklyToTheSameColours) {
+    for (const auto& [w, h] : {std::pair{107, 81}, std::pair{300, 240}}) {
+        ImagePtr image = mixed(w, h);
+        const Bytes png = image->pngData();
+        const PngContents contents = contentsOf(png, w, h);
+        ASSERT_EQ(contents.rgba.size(), std::size_t(w) * h * 4) << w;
+        cairo_surface_t* surface = image->surface();
+        cairo_surface_flush(surface);
+        int differing = 0;
+        for (int y = 0; y < h; ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(surface) +
+                                       std::size_t(y) * cairo_image_surface_get_stride(surface);
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t word;
+                std::memcpy(&word, row + 4 * x, 4);
+                const argb::Rgba c = argb::unpremultiplied(word);
+                const std::uint8_t* d = &contents.rgba[(std::size_t(y) * w + x) * 4];
+                if (d[0] != c.r || d[1] != c.g || d[2] != c.b || d[3] != c.a) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << w;
+        ASSERT_EQ(contents.filters.size(), std::size_t(h)) << w;
+        const bool allPaeth =
+            std::all_of(contents.filters.begin(), contents.filters.end(), [](int f) { return f == 4; });
+        EXPECT_EQ(allPaeth, w * h <= 256 * 256) << w;
+    }
 }
 
 TEST(ImageCodecs, JpegRoundTripIsCloseAndQualityMatters) {
@@ -335,7 +419,8 @@ TEST(DeferredPicture, SizeAtOnceAndPixelsOnFirstUse) {
         {"no end", Bytes(good.begin(), good.end() - 12)},
         {"too wide and tall", withSides(Image::kMaxPixels + 1)},
     };
-    for (const Case& c : refused) EXPECT_FALSE(Image::fromPNGOnFirstUse(std::make_shared<const Bytes>(c.data))) << c.name;
+    for (const Case& c : refused)
+        EXPECT_FALSE(Image::fromPNGOnFirstUse(std::make_shared<const Bytes>(c.data))) << c.name;
     EXPECT_TRUE(Image::fromPNGOnFirstUse(std::make_shared<const Bytes>(withSides(5))))
         << "a header rewritten with its checksum is whole";
 }
