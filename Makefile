@@ -56,13 +56,15 @@ fuzz: deps
 	tests/fuzz/run-fuzz $(FUZZ_DIR)/tests/fuzz/wm_fuzz_received $(FUZZ_SECONDS) $(FUZZ_DIR)
 
 SOURCE_DIRS = $(wildcard platform model app canvas elements panels export resources tests bench)
+# Quoted, so that git matches them in every folder below, not the shell in the top one only.
+SOURCE_PATTERNS = $(foreach d,$(SOURCE_DIRS),'$(d)/*.h' '$(d)/*.cpp')
 
 format:
-	@git ls-files -z -- $(addsuffix /*.h,$(SOURCE_DIRS)) $(addsuffix /*.cpp,$(SOURCE_DIRS)) | xargs -0 -r clang-format -i
+	@git ls-files -z -- $(SOURCE_PATTERNS) | xargs -0 -r clang-format -i
 
 # Fails on any tracked source that differs from .clang-format.
 format-check: deps
-	@git ls-files -z -- $(addsuffix /*.h,$(SOURCE_DIRS)) $(addsuffix /*.cpp,$(SOURCE_DIRS)) | \
+	@git ls-files -z -- $(SOURCE_PATTERNS) | \
 	  xargs -0 -r clang-format --dry-run --Werror
 
 clean:

@@ -202,8 +202,9 @@ void ImageElem::encodeWithCoder(ui::Coder& coder) const {
     if (!imageArea) return;
     // Until another picture replaces the placeholder, the picture it stands in for is kept.
     auto unshown = imageArea->image() == ui::Image::named(kPlaceholderPicture) ? unshownPicture : nullptr;
-    coder.encodeObject(std::make_shared<StoredImageView>(imageArea->bounds(), imageArea->image(), std::move(unshown)),
-                       kImageAreaKey);
+    coder.encodeObject(
+        std::make_shared<StoredImageView>(imageArea->bounds(), imageArea->image(), std::move(unshown)),
+        kImageAreaKey);
 }
 
 void ImageElem::initWithCoder(ui::Decoder& decoder) {

@@ -159,7 +159,8 @@ TEST_P(FullDiskCaseTest, FirstStartSaysOnceThatTheProjectCannotBeSaved) {
 INSTANTIATE_TEST_SUITE_P(Disks, FullDiskCaseTest,
                          ::testing::Values(LimitCase{"FileSizeLimit", Limit::FileSize,
                                                      "The file would be larger than the system allows."},
-                                           LimitCase{"FullFileSystem", Limit::FullFileSystem, "The disk is full."}),
+                                           LimitCase{"FullFileSystem", Limit::FullFileSystem,
+                                                     "The disk is full."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A received file that this user may not read says so; a missing or damaged one only that it
@@ -183,10 +184,11 @@ TEST_F(FullDiskTest, UnreadableImportSaysWhy) {
         [&] { start(incoming); });
     if (!outcome) GTEST_SKIP() << "this machine cannot make a file unreadable for its tests";
     ASSERT_FALSE(outcome->alerts.empty());
-    EXPECT_EQ(outcome->alerts.front(),
-              (ModelAlert{"Error",
-                          "Could not import Wiremark Project File. The file cannot be read (permission denied).",
-                          "OK"}));
+    EXPECT_EQ(
+        outcome->alerts.front(),
+        (ModelAlert{"Error",
+                    "Could not import Wiremark Project File. The file cannot be read (permission denied).",
+                    "OK"}));
     EXPECT_TRUE(outcome->documentsUnchanged) << outcome->listing;
     EXPECT_EQ(outcome->openProject, "Alpha");
 }

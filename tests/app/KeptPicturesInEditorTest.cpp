@@ -72,7 +72,8 @@ class KeptPicturesInEditorTest : public AppFixture, public ::testing::WithParamI
         if (auto field = std::dynamic_pointer_cast<ui::TextField>(v)) {
             auto delegate = field->delegate.lock();
             if (!delegate) return {};
-            field->setText(field->tag == 100 ? std::to_string(12 + round * 7) : "Poked " + std::to_string(round));
+            field->setText(field->tag == 100 ? std::to_string(12 + round * 7)
+                                             : "Poked " + std::to_string(round));
             delegate->textFieldDidEndEditing(*field);
             return "text field " + std::to_string(field->tag);
         }
@@ -91,12 +92,14 @@ class KeptPicturesInEditorTest : public AppFixture, public ::testing::WithParamI
         }
         if (auto segments = std::dynamic_pointer_cast<ui::SegmentedControl>(v)) {
             if (segments->numberOfSegments() < 2) return {};
-            segments->setSelectedSegmentIndex((segments->selectedSegmentIndex() + 1) % segments->numberOfSegments());
+            segments->setSelectedSegmentIndex((segments->selectedSegmentIndex() + 1) %
+                                              segments->numberOfSegments());
             segments->sendActionsForControlEvents(ui::ControlEventValueChanged);
             return "segments";
         }
         if (auto slider = std::dynamic_pointer_cast<ui::Slider>(v)) {
-            slider->setValue(slider->minimumValue() + (slider->maximumValue() - slider->minimumValue()) * 0.3f);
+            slider->setValue(slider->minimumValue() +
+                             (slider->maximumValue() - slider->minimumValue()) * 0.3f);
             slider->sendActionsForControlEvents(ui::ControlEventValueChanged);
             return "slider";
         }
@@ -112,7 +115,8 @@ TEST_P(KeptPicturesInEditorTest, EveryChangeOfItsPropertiesShowsAtOnce) {
     ASSERT_TRUE(e->elementView->layer()->holdsKeptDrawing());
     // Inside the element, away from where its markers would take the touch on a small one.
     const ui::Rect b = e->elementView->bounds();
-    touches().tap(e->elementView->convertPointTo({b.minX() + b.width() * 0.4f, b.minY() + b.height() * 0.35f}, nullptr));
+    touches().tap(e->elementView->convertPointTo({b.minX() + b.width() * 0.4f, b.minY() + b.height() * 0.35f},
+                                                 nullptr));
     // The test is of what shows, not of the tap: a class that takes no tap there is selected as
     // a drop from the palette selects it.
     if (vc().selectedElements.empty()) e->enterSelectedMode();

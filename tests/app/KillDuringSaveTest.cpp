@@ -97,8 +97,8 @@ TEST_F(KillDuringSaveTest, EveryProjectFileHoldsTheOldOrTheNewState) {
     int editedOnFile = 0;
     for (unsigned long kill = 0; kill < kills; ++kill) {
         const us wait(delay(moments));
-        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(wait.count()) + " us, seed " +
-                     std::to_string(seed));
+        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(wait.count()) +
+                     " us, seed " + std::to_string(seed));
         ChildProcess child([&](const ChildProcess::Report& report) {
             report.write("r");
             for (bool next = true;; next = !next) {

@@ -20,7 +20,8 @@ namespace wm::testing {
 namespace {
 
 const char* const kSuccess = "Congratulations! You will be receiving a confirmation email soon.";
-const char* const kRejected = "Sorry, your sign-up could not be completed. Please check the address and try again.";
+const char* const kRejected =
+    "Sorry, your sign-up could not be completed. Please check the address and try again.";
 const char* const kUnreachable =
     "Sorry, we couldn't reach our mail servers. Please check your internet connection and try again.";
 
@@ -133,8 +134,8 @@ TEST_F(NewsletterTest, ReturnSignsUpWithoutTheIndicatorAndTheAnswerOutlivesTheSc
     runFor(0.5);
     EXPECT_EQ(vc().modalViewController(), nullptr);
     ASSERT_TRUE(answered());
-    EXPECT_EQ(signUpAlerts(), (std::vector<ModelAlert>{{"Sign up", kSuccess, "Thanks!"},
-                                                       {"Sign up", kSuccess, "Thanks!"}}));
+    EXPECT_EQ(signUpAlerts(),
+              (std::vector<ModelAlert>{{"Sign up", kSuccess, "Thanks!"}, {"Sign up", kSuccess, "Thanks!"}}));
     EXPECT_FALSE(app().networkActivityIndicatorVisible);
     EXPECT_EQ(server.requests().size(), 2u);
 }
@@ -145,7 +146,8 @@ TEST_F(NewsletterTest, AnEmptyAddressOrAMissingSetUpSendsNothing) {
     ASSERT_TRUE(splash);
     clearRaisedAlerts();
     tapView(*splash->registerButton);
-    EXPECT_EQ(signUpAlerts(), (std::vector<ModelAlert>{{"Sign up", "Please enter a valid email address.", "Ok"}}));
+    EXPECT_EQ(signUpAlerts(),
+              (std::vector<ModelAlert>{{"Sign up", "Please enter a valid email address.", "Ok"}}));
     ui::testing::answerAlert(0);
     // Without the service's settings nothing goes out.
     clearRaisedAlerts();
@@ -162,7 +164,8 @@ TEST_F(NewsletterTest, AnEmptyAddressOrAMissingSetUpSendsNothing) {
     tapView(*splash->emailTextField);
     typeText(std::string(16, '\b') + "j");
     tapView(*splash->registerButton);
-    EXPECT_EQ(signUpAlerts(), (std::vector<ModelAlert>{{"Sign up", "Please enter a valid email address.", "Ok"}}));
+    EXPECT_EQ(signUpAlerts(),
+              (std::vector<ModelAlert>{{"Sign up", "Please enter a valid email address.", "Ok"}}));
     EXPECT_TRUE(delegate->signUps.empty());
     EXPECT_EQ(server.answered(), 0);
 }

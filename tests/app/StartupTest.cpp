@@ -291,13 +291,12 @@ TEST_F(StartupTest, SavesCutShortInAnEarlierRunAreClearedAway) {
     // What saves killed half way leave: a whole copy of a project and a part of one.
     const auto beta = ui::Files::readFile(documentPath("Beta2.Wiremark"));
     ASSERT_TRUE(beta);
-    const std::vector<std::string> leftovers = {documentPath(".wm-write-Q1w2E3"),
-                                                documentPath(".wm-write-000000"),
-                                                ui::AppFolders::temporary() + "/.wm-write-mail42",
-                                                home() + "/.wm-write-dflt01"};
+    const std::vector<std::string> leftovers = {
+        documentPath(".wm-write-Q1w2E3"), documentPath(".wm-write-000000"),
+        ui::AppFolders::temporary() + "/.wm-write-mail42", home() + "/.wm-write-dflt01"};
     ASSERT_TRUE(ui::Files::writeAtomically(leftovers[0], *beta));
-    ASSERT_TRUE(ui::Files::writeAtomically(
-        leftovers[1], std::vector<std::uint8_t>(beta->begin(), beta->begin() + 40)));
+    ASSERT_TRUE(ui::Files::writeAtomically(leftovers[1],
+                                           std::vector<std::uint8_t>(beta->begin(), beta->begin() + 40)));
     ASSERT_TRUE(ui::Files::writeAtomically(leftovers[2], std::string("half a mail")));
     ASSERT_TRUE(ui::Files::writeAtomically(leftovers[3], std::string("bplist00")));
     start();

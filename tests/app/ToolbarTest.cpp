@@ -191,7 +191,9 @@ TEST_F(ToolbarTest, ADeleteAnsweredAfterAReceivedProjectOpenedDeletesNothing) {
     };
     const std::vector<Case> cases = {
         {"a received project",
-         [this] { EXPECT_TRUE(app().openFile(writeProjectFile(home() + "/in/Received.Wiremark", "Received", 2))); }},
+         [this] {
+             EXPECT_TRUE(app().openFile(writeProjectFile(home() + "/in/Received.Wiremark", "Received", 2)));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

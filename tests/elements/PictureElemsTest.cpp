@@ -254,7 +254,8 @@ TEST(PictureElemsTest, CopiesAndStoredElementsKeepOnePictureAndTheIconIndex) {
 
 int occurrences(const std::vector<std::uint8_t>& bytes, const std::vector<std::uint8_t>& part) {
     int n = 0;
-    for (auto at = bytes.begin(); (at = std::search(at, bytes.end(), part.begin(), part.end())) != bytes.end(); ++at)
+    for (auto at = bytes.begin();
+         (at = std::search(at, bytes.end(), part.begin(), part.end())) != bytes.end(); ++at)
         ++n;
     return n;
 }

@@ -327,10 +327,12 @@ TEST(TextElemsTest, HooksOnAbsentPiecesDoNothing) {
 
 TEST(TextElemsTest, ATenMegabyteTextShowsWhatFitsAndIsStoredWhole) {
     std::string text;
-    for (int i = 0; text.size() < (10u << 20); ++i) text += "word " + std::to_string(i) + (i % 9 ? " " : "\n");
+    for (int i = 0; text.size() < (10u << 20); ++i)
+        text += "word " + std::to_string(i) + (i % 9 ? " " : "\n");
     Project project;
     project.pages.push_back(std::make_shared<Page>());
-    for (ElementPtr e : {ElementPtr(std::make_shared<ButtonElem>()), ElementPtr(std::make_shared<ParagraphElem>())}) {
+    for (ElementPtr e :
+         {ElementPtr(std::make_shared<ButtonElem>()), ElementPtr(std::make_shared<ParagraphElem>())}) {
         e->text = text;
         project.pages[0]->elements.push_back(e);
     }

@@ -251,7 +251,9 @@ TEST_F(DataManagerTest, SaveFailuresAreToldOncePerRun) {
     makeDocumentsUnwritable();
     EXPECT_FALSE(store.saveCurrentProject());
     EXPECT_FALSE(store.saveCurrentProject());
-    EXPECT_EQ(raisedAlerts(), (std::vector<ModelAlert>{alert("Error", "Could not save the project. A file stands where a folder should be.")}));
+    EXPECT_EQ(raisedAlerts(),
+              (std::vector<ModelAlert>{
+                  alert("Error", "Could not save the project. A file stands where a folder should be.")}));
     std::filesystem::remove(home() + "/Documents");
     ASSERT_TRUE(ui::Files::createFolders(documents()));
     EXPECT_TRUE(store.saveCurrentProject());

@@ -17,9 +17,9 @@ TEST(InterfaceOrientation, OnlyThreeAndFourAreLandscape) {
         bool landscape;
     };
     const std::vector<Case> cases = {
-        {1, InterfaceOrientation::Portrait, false},       {2, InterfaceOrientation::PortraitUpsideDown, false},
-        {3, InterfaceOrientation::LandscapeLeft, true},   {4, InterfaceOrientation::LandscapeRight, true},
-        {0, InterfaceOrientation::Portrait, false},       {5, InterfaceOrientation::Portrait, false},
+        {1, InterfaceOrientation::Portrait, false},     {2, InterfaceOrientation::PortraitUpsideDown, false},
+        {3, InterfaceOrientation::LandscapeLeft, true}, {4, InterfaceOrientation::LandscapeRight, true},
+        {0, InterfaceOrientation::Portrait, false},     {5, InterfaceOrientation::Portrait, false},
         {-3, InterfaceOrientation::Portrait, false},
     };
     for (const auto& c : cases) {

@@ -545,14 +545,10 @@ TEST_F(ProjectArchiveTest, ProjectAndListRepairs) {
 
 TEST_F(ProjectArchiveTest, HostileFilesAreRefused) {
     const char* refused[] = {
-        "hostile_unknown_class.Wiremark",
-        "hostile_dictionary.Wiremark",
-        "hostile_group_cycle.Wiremark",
-        "hostile_project_cycle.Wiremark",
-        "hostile_shared_page.Wiremark",
-        "hostile_shared_element.Wiremark",
-        "hostile_deep_groups.Wiremark",
-        "hostile_too_many_pages.Wiremark",
+        "hostile_unknown_class.Wiremark", "hostile_dictionary.Wiremark",
+        "hostile_group_cycle.Wiremark",   "hostile_project_cycle.Wiremark",
+        "hostile_shared_page.Wiremark",   "hostile_shared_element.Wiremark",
+        "hostile_deep_groups.Wiremark",   "hostile_too_many_pages.Wiremark",
         "hostile_root_is_page.Wiremark",
     };
     for (const char* name : refused) {

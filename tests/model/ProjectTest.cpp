@@ -186,7 +186,9 @@ TEST_F(RenameTest, FailedRenameChangesNothing) {
     EXPECT_EQ(project->projectId, oldId);
     EXPECT_EQ(controller().dataMgr->projectIds, (std::vector<std::string>{oldId}));
     EXPECT_EQ(controller().stateMgr->currentProjectId, oldId);
-    EXPECT_EQ(raisedAlerts(), (std::vector<ModelAlert>{alert("Error", "Could not rename the project. A file stands where a folder should be.")}));
+    EXPECT_EQ(raisedAlerts(),
+              (std::vector<ModelAlert>{
+                  alert("Error", "Could not rename the project. A file stands where a folder should be.")}));
 }
 
 }  // namespace

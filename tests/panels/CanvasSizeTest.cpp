@@ -29,7 +29,8 @@ class CanvasSizeTest : public PageStripFixture {
     }
     void tapSegment(ui::SegmentedControl& control, int segment) {
         const ui::Rect r = control.rectForSegment(segment);
-        touches().tap(control.convertPointTo({r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2}, nullptr));
+        touches().tap(
+            control.convertPointTo({r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2}, nullptr));
         runFor(0.3);
     }
     // What a person reads off the panel.
@@ -89,8 +90,8 @@ TEST_F(CanvasSizeTest, DraggingASliderSetsThatSideAndDeselectsThePresets) {
     openPanel({1338, 968});
     ui::Slider& slider = *panel().widthSlider;
     const ui::Rect thumb = slider.thumbRect();
-    const ui::Point from =
-        slider.convertPointTo({thumb.origin.x + thumb.size.width / 2, thumb.origin.y + thumb.size.height / 2}, nullptr);
+    const ui::Point from = slider.convertPointTo(
+        {thumb.origin.x + thumb.size.width / 2, thumb.origin.y + thumb.size.height / 2}, nullptr);
     touches().drag(from, {from.x + 60, from.y});
     runFor(0.3);
     const float width = slider.value();
@@ -112,8 +113,8 @@ TEST_F(CanvasSizeTest, ASizeOutsideTheSlidersRangeIsClampedByTheNextMove) {
     EXPECT_EQ(panel().heightSlider->value(), 968);
     ui::Slider& slider = *panel().heightSlider;
     const ui::Rect thumb = slider.thumbRect();
-    const ui::Point from =
-        slider.convertPointTo({thumb.origin.x + thumb.size.width / 2, thumb.origin.y + thumb.size.height / 2}, nullptr);
+    const ui::Point from = slider.convertPointTo(
+        {thumb.origin.x + thumb.size.width / 2, thumb.origin.y + thumb.size.height / 2}, nullptr);
     touches().drag(from, {from.x + 30, from.y});
     runFor(0.3);
     EXPECT_EQ(page()->canvasSize.width, 3412);

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "canvas/AlignmentGuideManager.h"
-#include "panels/ElementPalette.h"
-#include "panels/ElementPaletteButton.h"
-#include "panels/ElementPaletteCategoryView.h"
 #include "canvas/ElementView.h"
 #include "canvas/PageView.h"
 #include "model/HistoryManager.h"
+#include "panels/ElementPalette.h"
+#include "panels/ElementPaletteButton.h"
+#include "panels/ElementPaletteCategoryView.h"
 #include "platform/services/Analytics.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"

@@ -71,7 +71,8 @@ TEST_F(TutorialsTest, TheListOpensOnTheFirstVideoAndARowTapShowsItsOwn) {
         {4, 4, "5. Wiremark 1.0.3: Quick Add, Alignment Lines, Locking"},
     };
     for (const auto& r : rows) {
-        const ui::Rect at = t->tutorialTableView->rectForRowAtIndexPath(ui::IndexPath::indexPathForRow(r.row, r.section));
+        const ui::Rect at =
+            t->tutorialTableView->rectForRowAtIndexPath(ui::IndexPath::indexPathForRow(r.row, r.section));
         t->tutorialTableView->scrollRectToVisible(at, false);
         EXPECT_EQ(rowText(*t, r.section, r.row), r.text);
     }
@@ -130,9 +131,10 @@ TEST_F(TutorialsTest, TheSupportMailNeedsItsAddressAndAMailAccount) {
     std::ofstream(outbox) << "not a folder";
     clearRaisedAlerts();
     tapView(*t->supportButton);
-    EXPECT_EQ(raisedAlerts(),
-              (std::vector<ModelAlert>{
-                  {"No Email Access", "Please setup your Email in order to send us a support email.", "Ok"}}));
+    EXPECT_EQ(
+        raisedAlerts(),
+        (std::vector<ModelAlert>{
+            {"No Email Access", "Please setup your Email in order to send us a support email.", "Ok"}}));
     ui::testing::answerAlert(0);
     runFor(0.5);
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "elements/ElementRegistry.h"
-#include "panels/PaletteTable.h"
 #include "model/StateManager.h"
+#include "panels/PaletteTable.h"
 #include "platform/testing/AppHarness.h"
 #include "tests/resources/ResourceNames.h"
 

@@ -22,7 +22,10 @@ Bytes picturePNG(Color color) { return Image::filled({20, 10}, color)->pngData()
 
 // The colour a picture draws as in the middle of a 20 x 10 image.
 Color drawn(const ImagePtr& picture) {
-    return render({20, 10}, [&](GraphicsContext& ctx) { ctx.drawImage(*picture, {0, 0, 20, 10}); })
+    return render({20, 10},
+                  [&](GraphicsContext& ctx) {
+                      ctx.drawImage(*picture, {0, 0, 20, 10});
+                  })
         ->pixelAt(10, 5);
 }
 

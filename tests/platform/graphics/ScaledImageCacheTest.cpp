@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +18,10 @@ ImagePtr busyPicture() {
     std::mt19937 random(3);
     return render({240, 180}, [&](GraphicsContext& ctx) {
         for (int block = 0; block < 400; ++block) {
-            ctx.setFillColor({float(random() % 256) / 255, float(random() % 256) / 255, float(random() % 256) / 255,
-                              float(128 + random() % 128) / 255});
-            ctx.fillRect({float(random() % 240), float(random() % 180), float(2 + random() % 30), float(2 + random() % 20)});
+            ctx.setFillColor({float(random() % 256) / 255, float(random() % 256) / 255,
+                              float(random() % 256) / 255, float(128 + random() % 128) / 255});
+            ctx.fillRect({float(random() % 240), float(random() % 180), float(2 + random() % 30),
+                          float(2 + random() % 20)});
         }
     });
 }
@@ -37,13 +38,15 @@ struct Case {
 
 // What the picture looks like drawn straight through cairo, with no kept copy.
 ImagePtr drawnDirectly(const Image& picture, const Case& c, Size canvas) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(canvas.width), int(canvas.height));
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(canvas.width), int(canvas.height));
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, c.translateX, c.translateY);
     cairo_scale(cr, c.scaleX, c.scaleY);
     if (c.inTransparencyLayer) cairo_push_group(cr);
     const EdgeInsets caps = picture.isStretchable() ? picture.capInsets() : EdgeInsets{};
-    NineSlice::draw(cr, picture.surface(), picture.scale(), caps, c.dest, c.inTransparencyLayer ? 1 : c.alpha);
+    NineSlice::draw(cr, picture.surface(), picture.scale(), caps, c.dest,
+                    c.inTransparencyLayer ? 1 : c.alpha);
     if (c.inTransparencyLayer) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, c.alpha);
@@ -99,7 +102,8 @@ TEST_P(ScaledImageCacheTest, DrawsWhatTheDirectDrawingDraws) {
         << "another size";
     Case shifted = c;
     shifted.dest.origin.y += 0.4f;
-    EXPECT_TRUE(samePixels(*drawnByContext(*picture, shifted, canvas), *drawnDirectly(*picture, shifted, canvas)))
+    EXPECT_TRUE(
+        samePixels(*drawnByContext(*picture, shifted, canvas), *drawnDirectly(*picture, shifted, canvas)))
         << "another phase";
 }
 

@@ -232,16 +232,21 @@ TEST(Text, EachChangeOfTextOrStyleIsLaidOutAnew) {
         {"face", words, box, with([](TextStyle& s) { s.font.name = "Helvetica-Bold"; }), 1},
         {"size", words, box, with([](TextStyle& s) { s.font.pointSize = 14; }), 1},
         {"width", words, {0, 0, 150, 60}, base, 1},
-        {"height", words, {0, 0, 180, 30}, with([](TextStyle& s) { s.lineBreak = LineBreakMode::TailTruncation; }), 1},
+        {"height",
+         words,
+         {0, 0, 180, 30},
+         with([](TextStyle& s) { s.lineBreak = LineBreakMode::TailTruncation; }),
+         1},
         {"lines", words, box, with([](TextStyle& s) { s.numberOfLines = 1; }), 1},
-        {"wrapping", "Several wordsthatwraponto more", box, with([](TextStyle& s) { s.lineBreak = LineBreakMode::CharacterWrap; }), 1},
+        {"wrapping", "Several wordsthatwraponto more", box,
+         with([](TextStyle& s) { s.lineBreak = LineBreakMode::CharacterWrap; }), 1},
         {"alignment", words, box, with([](TextStyle& s) { s.alignment = TextAlignment::Right; }), 1},
         {"scale", words, box, base, 0.5f},
     };
     auto draw = [](const Variant& v) {
         return render(
-            {180, 60}, [&](GraphicsContext& ctx) { drawText(ctx, v.text, v.rect, v.style); }, Color::whiteColor(),
-            v.scale);
+            {180, 60}, [&](GraphicsContext& ctx) { drawText(ctx, v.text, v.rect, v.style); },
+            Color::whiteColor(), v.scale);
     };
     auto differs = [](const Image& a, const Image& b) {
         if (a.pixelWidth() != b.pixelWidth()) return true;
@@ -296,7 +301,8 @@ const std::string& tenMegabytes() {
     static const std::string text = [] {
         std::string t;
         t.reserve(10u << 20);
-        const std::string line = "lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor\n";
+        const std::string line =
+            "lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor\n";
         while (t.size() + line.size() <= (10u << 20)) t += line;
         return t;
     }();
@@ -345,7 +351,8 @@ TEST(Text, ATenMegabyteTextLaysOutOnlyWhatCanShow) {
     const ImagePtr cut = drawn(text, {0, 0, 200, 100}, style, {200, 100});
     const ImagePtr whole = drawn(page, {0, 0, 200, 100}, style, {200, 100});
     for (int y = 0; y < 100; y += 3) {
-        for (int x = 0; x < 200; x += 3) ASSERT_EQ(cut->pixelAt(x, y), whole->pixelAt(x, y)) << x << ", " << y;
+        for (int x = 0; x < 200; x += 3)
+            ASSERT_EQ(cut->pixelAt(x, y), whole->pixelAt(x, y)) << x << ", " << y;
     }
 }
 

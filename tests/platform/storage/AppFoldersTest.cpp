@@ -144,15 +144,16 @@ TEST(Settings, HostileFilesAreReadWithinBoundsOrRefused) {
         {"binary, a doubling chain beside a string", binarySettingsWithChain(27), "help@example.org"},
         {"binary, a chain past the nesting limit", binarySettingsWithChain(40), std::nullopt},
         {"XML, arrays nested 100,000 deep",
-         text(head + supportEmail + "<key>x</key>" + repeated("<array>", 100000) + repeated("</array>", 100000) +
-              "</dict></plist>"),
+         text(head + supportEmail + "<key>x</key>" + repeated("<array>", 100000) +
+              repeated("</array>", 100000) + "</dict></plist>"),
          std::nullopt},
         {"XML, 200,000 values in one array",
          text(head + supportEmail + "<key>x</key><array>" + repeated("<true/>", 200000) +
               "</array></dict></plist>"),
          std::nullopt},
         {"XML, other values skipped and entities resolved",
-         text(head + "<key>x</key><array><dict><key>a</key><integer>1</integer></dict><data>AA==</data></array>" +
+         text(head +
+              "<key>x</key><array><dict><key>a</key><integer>1</integer></dict><data>AA==</data></array>" +
               "<key>supportEmail</key><string>help&#64;example.org</string>" +
               "<key>storeURL</key><string><![CDATA[a<b]]>&amp;&#x263A;</string><key>e</key><string/>" +
               "</dict></plist>"),

@@ -83,25 +83,26 @@ bool nothing(const std::string&) { return true; }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FailedWriteTest,
-    ::testing::Values(
-        WriteCase{"FileSizeLimit", [](const std::string&) { return limited_disk::limitFileSize(4096); },
-                  "kept.Wiremark", EFBIG},
-        WriteCase{"FullFileSystem",
-                  [](const std::string& folder) {
-                      return limited_disk::enterPrivateMounts() &&
-                             limited_disk::mountFullFileSystemOver(folder, 256 * 1024);
-                  },
-                  "kept.Wiremark", ENOSPC},
-        WriteCase{"ReadOnlyFileSystem",
-                  [](const std::string& folder) {
-                      return limited_disk::enterPrivateMounts() && limited_disk::mountReadOnly(folder);
-                  },
-                  "kept.Wiremark", EROFS},
-        // The rename is what fails here: a folder stands under the name.
-        WriteCase{"FolderInThePlace", nothing, "sub.Wiremark", EISDIR},
-        WriteCase{"MissingFolder", nothing, "none/new.Wiremark", ENOENT},
-        WriteCase{"FileForAFolder", nothing, "kept.Wiremark/new.Wiremark", ENOTDIR},
-        WriteCase{"NoFileName", nothing, "sub.Wiremark/", EINVAL}),
+    ::testing::Values(WriteCase{"FileSizeLimit",
+                                [](const std::string&) { return limited_disk::limitFileSize(4096); },
+                                "kept.Wiremark", EFBIG},
+                      WriteCase{"FullFileSystem",
+                                [](const std::string& folder) {
+                                    return limited_disk::enterPrivateMounts() &&
+                                           limited_disk::mountFullFileSystemOver(folder, 256 * 1024);
+                                },
+                                "kept.Wiremark", ENOSPC},
+                      WriteCase{"ReadOnlyFileSystem",
+                                [](const std::string& folder) {
+                                    return limited_disk::enterPrivateMounts() &&
+                                           limited_disk::mountReadOnly(folder);
+                                },
+                                "kept.Wiremark", EROFS},
+                      // The rename is what fails here: a folder stands under the name.
+                      WriteCase{"FolderInThePlace", nothing, "sub.Wiremark", EISDIR},
+                      WriteCase{"MissingFolder", nothing, "none/new.Wiremark", ENOENT},
+                      WriteCase{"FileForAFolder", nothing, "kept.Wiremark/new.Wiremark", ENOTDIR},
+                      WriteCase{"NoFileName", nothing, "sub.Wiremark/", EINVAL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileErrors, ReadingSaysWhyThereIsNothing) {

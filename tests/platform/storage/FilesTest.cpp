@@ -80,14 +80,10 @@ TEST(Files, InterruptedWritesAreRemovedAndNothingElse) {
         bool removed;
     };
     const Entry entries[] = {
-        {".wm-write-a1B2c3", Entry::File, true},
-        {".wm-write-zzzzzz", Entry::Link, true},
-        {".wm-write-folder", Entry::Folder, false},
-        {".wm-write-toolong", Entry::File, false},
-        {".wm-write-short", Entry::File, false},
-        {"wm-write-a1B2c3", Entry::File, false},
-        {".wm-other-a1B2c3", Entry::File, false},
-        {"project.Wiremark", Entry::File, false},
+        {".wm-write-a1B2c3", Entry::File, true},    {".wm-write-zzzzzz", Entry::Link, true},
+        {".wm-write-folder", Entry::Folder, false}, {".wm-write-toolong", Entry::File, false},
+        {".wm-write-short", Entry::File, false},    {"wm-write-a1B2c3", Entry::File, false},
+        {".wm-other-a1B2c3", Entry::File, false},   {"project.Wiremark", Entry::File, false},
     };
     std::vector<std::string> kept;
     for (const auto& e : entries) {

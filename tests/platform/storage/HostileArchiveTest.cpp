@@ -75,11 +75,11 @@ TEST(HostileArchive, SharedArraysThatDoubleEachLevelAreRefusedNotExpanded) {
     };
     // 27 levels stay within the reader's nesting limit, so only the value budget stops them;
     // 40 is also past the nesting limit, which the reader sees first.
-    const Case cases[] = {
-        {8, true, ""}, {10, true, ""}, {27, false, "expand"}, {40, false, "nest"}};
+    const Case cases[] = {{8, true, ""}, {10, true, ""}, {27, false, "expand"}, {40, false, "nest"}};
     for (const auto& c : cases) {
         SCOPED_TRACE("depth " + std::to_string(c.depth));
-        const Bytes bytes = probeArchive("chain", [&](ui::PlistWriter& w) { return doublingChain(w, c.depth); });
+        const Bytes bytes =
+            probeArchive("chain", [&](ui::PlistWriter& w) { return doublingChain(w, c.depth); });
         EXPECT_LT(bytes.size(), 1000u);
         if (c.read) {
             auto probe = readProbe(bytes);
@@ -115,7 +115,8 @@ TEST(HostileArchive, OneLongValueReferencedManyTimesIsRefusedNotCopied) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Bytes bytes = probeArchive("many", [&](ui::PlistWriter& w) {
-            const Ref one = c.data ? w.addData(std::vector<std::uint8_t>(text.begin(), text.end())) : w.addString(text);
+            const Ref one =
+                c.data ? w.addData(std::vector<std::uint8_t>(text.begin(), text.end())) : w.addString(text);
             const std::vector<Ref> items(static_cast<std::size_t>(c.references), one);
             return w.addArray(items);
         });

@@ -146,15 +146,16 @@ TEST(UserDefaults, HostileFilesReadWithoutExpandingAndRefusedOnesAreKeptAside) {
         {"the root a chain of arrays that double each level", chain, true},
         {"a chain of doubling arrays under a key",
          defaultsWith([](ui::PlistWriter& w) { return doublingChain(w, 27); }), false},
-        {"one list of 20,000 strings under 2,000 keys", defaultsWith(
-                                                            [](ui::PlistWriter& w) {
-                                                                const std::vector<Ref> items(20000, w.addString("s"));
-                                                                return w.addArray(items);
-                                                            },
-                                                            2000),
+        {"one list of 20,000 strings under 2,000 keys",
+         defaultsWith(
+             [](ui::PlistWriter& w) {
+                 const std::vector<Ref> items(20000, w.addString("s"));
+                 return w.addArray(items);
+             },
+             2000),
          true},
-        {"nested past the reader's limit", defaultsWith([](ui::PlistWriter& w) { return doublingChain(w, 40); }),
-         true},
+        {"nested past the reader's limit",
+         defaultsWith([](ui::PlistWriter& w) { return doublingChain(w, 40); }), true},
         {"not a property list", Bytes{'b', 'p', 'l', 'i', 's', 't', '0', '0', 1, 2, 3}, true},
     };
     EXPECT_GE(chain.size(), 125u);

@@ -126,8 +126,14 @@ TEST_F(KeptDrawing, EveryChangeInAKeptLayerShowsAtOnce) {
              t.kept[0]->color = Color::red();
              t.kept[0]->setNeedsDisplay();
          }},
-        {"background", [](auto& t) { t.kept[1]->setBackgroundColor(Color{0.1f, 0.1f, 0.1f, 0.3f}); }},
-        {"a child moves", [](auto& t) { t.kept[0]->subviews()[0]->setCenter({70.5f, 60.25f}); }},
+        {"background",
+         [](auto& t) {
+             t.kept[1]->setBackgroundColor(Color{0.1f, 0.1f, 0.1f, 0.3f});
+         }},
+        {"a child moves",
+         [](auto& t) {
+             t.kept[0]->subviews()[0]->setCenter({70.5f, 60.25f});
+         }},
         {"a child recoloured", [](auto& t) { t.kept[1]->subviews()[0]->setBackgroundColor(Color::green()); }},
         {"a child hidden", [](auto& t) { t.kept[1]->subviews()[0]->setHidden(true); }},
         {"a child added",
@@ -137,7 +143,10 @@ TEST_F(KeptDrawing, EveryChangeInAKeptLayerShowsAtOnce) {
              t.kept[0]->addSubview(v);
          }},
         {"a child removed", [](auto& t) { t.kept[0]->subviews().back()->removeFromSuperview(); }},
-        {"resized", [](auto& t) { t.kept[1]->setBounds({0, 0, 120, 90}); }},
+        {"resized",
+         [](auto& t) {
+             t.kept[1]->setBounds({0, 0, 120, 90});
+         }},
         {"faded", [](auto& t) { t.kept[0]->setAlpha(0.4f); }},
         {"clipping its children", [](auto& t) { t.kept[0]->setClipsToBounds(true); }},
         {"zoomed",
@@ -145,10 +154,7 @@ TEST_F(KeptDrawing, EveryChangeInAKeptLayerShowsAtOnce) {
              t.page->setTransform(AffineTransform::scale(0.6f, 0.6f));
              t.page->setCenter({180.5f, 140.25f});
          }},
-        {"turned",
-         [](auto& t) {
-             t.page->setTransform(AffineTransform::rotation(0.3f).scaled(0.7f, 0.7f));
-         }},
+        {"turned", [](auto& t) { t.page->setTransform(AffineTransform::rotation(0.3f).scaled(0.7f, 0.7f)); }},
     };
     for (const Step& s : steps) {
         sweep();
