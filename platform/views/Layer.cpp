@@ -18,12 +18,6 @@ void Layer::changed() { Window::setNeedsRedraw(); }
 
 // Damage ---------------------------------------------------------------------------------------
 
-Window* Layer::rootWindow() const {
-    const Layer* l = this;
-    while (l->superlayer_) l = l->superlayer_;
-    return l->view_ ? dynamic_cast<Window*>(l->view_) : nullptr;
-}
-
 Rect Layer::bodyBox() const {
     Rect b = bounds_.standardized();
     // Contents larger than the bounds show past them unless the bounds clip.
@@ -52,55 +46,39 @@ void Layer::damageBox(Rect box) const {
     while (l->superlayer_ && !box.isNull()) {
         box = l->transformToSuperlayer().apply(box);
         l = l->superlayer_;
-        // The window's own hidden flag does not stop its drawing.
-        if (l->superlayer_ && (l->hidden_ || l->opacity_ <= 0)) return;
         if (l->masksToBounds_) box = box.intersection(l->bounds_.standardized());
+        // A layer's own record hears of it even when the layer is hidden (renderInContext draws
+        // a hidden layer); nothing above a hidden layer does, but the window's own hidden flag
+        // does not stop its drawing.
+        if (l->damageRecord_) l->damageRecord_->add(box);
+        if (l->superlayer_ && (l->hidden_ || l->opacity_ <= 0)) return;
     }
     if (box.isNull()) return;
     if (auto* w = l->view_ ? dynamic_cast<Window*>(l->view_) : nullptr) w->addDamage(box);
 }
 
+bool Layer::damageHeard() const {
+    const Layer* l = this;
+    for (; l->superlayer_; l = l->superlayer_) {
+        if (l->superlayer_->damageRecord_) return true;
+    }
+    return l->view_ && dynamic_cast<Window*>(l->view_);
+}
+
 void Layer::damageSubtree() const {
-    Window* w = rootWindow();
-    const bool recorded = recordedAbove();
-    if (!w && !recorded) return;
+    if (!damageHeard()) return;
     // The window itself moved, turned or showed: all of it.
     if (!superlayer_) {
-        w->damageAll();
+        if (auto* w = dynamic_cast<Window*>(view_)) w->damageAll();
         return;
     }
-    const Rect box = drawnBox();
-    if (recorded) recordAbove(box);
-    if (w) damageBox(box);
+    damageBox(drawnBox());
 }
 
 void Layer::damageOwnBox() const {
     // renderInContext draws a layer's own drawing even when the layer is hidden.
     if (damageRecord_) damageRecord_->add(bodyBox());
-    Window* w = rootWindow();
-    const bool recorded = recordedAbove();
-    if (!w && !recorded) return;
-    const Rect box = ownBox();
-    if (recorded) recordAbove(box);
-    if (w) damageBox(box);
-}
-
-bool Layer::recordedAbove() const {
-    for (const Layer* l = superlayer_; l; l = l->superlayer_) {
-        if (l->damageRecord_) return true;
-    }
-    return false;
-}
-
-void Layer::recordAbove(Rect box) const {
-    const Layer* l = this;
-    while (l->superlayer_ && !box.isNull()) {
-        box = l->transformToSuperlayer().apply(box);
-        l = l->superlayer_;
-        if (l->masksToBounds_) box = box.intersection(l->bounds_.standardized());
-        if (l->damageRecord_) l->damageRecord_->add(box);
-        if (l->hidden_ || l->opacity_ <= 0) return;
-    }
+    damageBox(ownBox());
 }
 
 void Layer::dropKeptDrawings() {

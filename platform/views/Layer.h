@@ -122,22 +122,18 @@ class Layer : public std::enable_shared_from_this<Layer> {
     friend class View;
     void changed();
     void setGeometry(Rect bounds, Point position);
-    // The window whose tree this layer is in, or nullptr.
-    Window* rootWindow() const;
     // What this layer draws itself, and with its sublayers, in its bounds coordinates; null when
     // it draws nothing.
     Rect ownBox() const;
     Rect bodyBox() const;
     Rect drawnBox() const;
-    // Adds a box in this layer's coordinates to its window's damage, as far as its ancestors
-    // show it.
+    // Adds a box in this layer's coordinates to its window's damage and to the damage record of
+    // each superlayer that keeps one, as far as the layers between show it: one walk up.
     void damageBox(Rect box) const;
+    // Whether anything hears of this layer's damage: a window at the root, or a record above.
+    bool damageHeard() const;
     void damageSubtree() const;
     void damageOwnBox() const;
-    // Whether a superlayer keeps a damage record, and box (in this layer's coordinates) added
-    // to each such record as far as the layers between show it.
-    bool recordedAbove() const;
-    void recordAbove(Rect box) const;
     // A change of geometry or visibility: the subtree is damaged where it was and where it is.
     template <typename Change>
     void changeSubtree(Change&& change);
